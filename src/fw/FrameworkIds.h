@@ -3,48 +3,48 @@
 #ifndef FW_FRAMEWORK_IDS_H
 #define FW_FRAMEWORK_IDS_H
 
-#define ID_SEPARATOR            0
+#define ID_SEPARATOR 0
 
-#define AFX_IDS_APP_TITLE       0xE000
-#define AFX_IDS_IDLEMESSAGE     0xE001
+#define AFX_IDS_APP_TITLE 0xE000
+#define AFX_IDS_IDLEMESSAGE 0xE001
 
-#define ID_FILE_NEW             0xE100
-#define ID_FILE_OPEN            0xE101
-#define ID_FILE_SAVE            0xE103
-#define ID_FILE_PRINT           0xE107
-#define ID_FILE_PRINT_DIRECT    0xE108
-#define ID_FILE_PRINT_PREVIEW   0xE109
+#define ID_FILE_NEW 0xE100
+#define ID_FILE_OPEN 0xE101
+#define ID_FILE_SAVE 0xE103
+#define ID_FILE_PRINT 0xE107
+#define ID_FILE_PRINT_DIRECT 0xE108
+#define ID_FILE_PRINT_PREVIEW 0xE109
 
-#define ID_EDIT_COPY            0xE122
-#define ID_EDIT_CUT             0xE123
-#define ID_EDIT_PASTE           0xE125
-#define ID_EDIT_UNDO            0xE12B
+#define ID_EDIT_COPY 0xE122
+#define ID_EDIT_CUT 0xE123
+#define ID_EDIT_PASTE 0xE125
+#define ID_EDIT_UNDO 0xE12B
 
-#define ID_APP_ABOUT            0xE140
-#define ID_APP_EXIT             0xE141
-#define ID_HELP                 0xE146
+#define ID_APP_ABOUT 0xE140
+#define ID_APP_EXIT 0xE141
+#define ID_HELP 0xE146
 
-#define ID_NEXT_PANE            0xE150
-#define ID_PREV_PANE            0xE151
+#define ID_NEXT_PANE 0xE150
+#define ID_PREV_PANE 0xE151
 
-#define ID_INDICATOR_CAPS       0xE701
-#define ID_INDICATOR_NUM        0xE702
-#define ID_INDICATOR_SCRL       0xE703
+#define ID_INDICATOR_CAPS 0xE701
+#define ID_INDICATOR_NUM 0xE702
+#define ID_INDICATOR_SCRL 0xE703
 
-#define AFX_IDW_TOOLBAR         0xE800
-#define AFX_IDW_STATUS_BAR      0xE801
-#define ID_VIEW_TOOLBAR         0xE800
-#define ID_VIEW_STATUS_BAR      0xE801
-#define AFX_IDW_PANE_FIRST      0xE900
+#define AFX_IDW_TOOLBAR 0xE800
+#define AFX_IDW_STATUS_BAR 0xE801
+#define ID_VIEW_TOOLBAR 0xE800
+#define ID_VIEW_STATUS_BAR 0xE801
+#define AFX_IDW_PANE_FIRST 0xE900
 
-#define AFX_IDS_SCSIZE          0xEF00
-#define AFX_IDS_SCMOVE          0xEF01
-#define AFX_IDS_SCMINIMIZE      0xEF02
-#define AFX_IDS_SCMAXIMIZE      0xEF03
-#define AFX_IDS_SCNEXTWINDOW    0xEF04
-#define AFX_IDS_SCPREVWINDOW    0xEF05
-#define AFX_IDS_SCCLOSE         0xEF06
-#define AFX_IDS_SCRESTORE       0xEF12
-#define AFX_IDS_SCTASKLIST      0xEF13
+#define AFX_IDS_SCSIZE 0xEF00
+#define AFX_IDS_SCMOVE 0xEF01
+#define AFX_IDS_SCMINIMIZE 0xEF02
+#define AFX_IDS_SCMAXIMIZE 0xEF03
+#define AFX_IDS_SCNEXTWINDOW 0xEF04
+#define AFX_IDS_SCPREVWINDOW 0xEF05
+#define AFX_IDS_SCCLOSE 0xEF06
+#define AFX_IDS_SCRESTORE 0xEF12
+#define AFX_IDS_SCTASKLIST 0xEF13
 
 #endif
