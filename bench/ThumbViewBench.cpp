@@ -5,11 +5,12 @@
 //   view_step_ratio              cold step over the same row's windows made, painted and destroyed bare
 //   view_first_paint_ratio_100k  rescan and reload until the first screen is painted, over the
 //                                bare scan plus the cold paint of the visible previews
-//   view_windows_growth          windows of the explorer after 1,000 steps and 100 reloads, minus before
+//   view_windows_growth          windows of the explorer after 1,000 steps and 20 rescans, minus before
 //   view_tiles_max               most tile windows alive during those steps
 //   view_gdi_growth              live GDI objects after, minus before
 // Prints one figure a line: name value unit.
 #include "BenchClock.h"
+#include "TreeWatch.h"
 #include "ViewBenchRun.h"
 #include "catalogue/FolderScan.h"
 #include "preview/PreviewTestApi.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int kColumns = 6;
 constexpr int kVisibleRows = 4;
 constexpr int kSteps = 200;
-constexpr UINT kRefreshFolder = WM_APP + 0x10;  // the view's own rescan-and-reload message
 constexpr int kPaneFirst = 0xE900;
 constexpr int kBrowseCancel = 32796;
 
@@ -102,6 +102,24 @@ double BareRowMs(HWND parent, int firstRecord, int rowStep) {
   return NowMs() - start;
 }
 
+// The bench folder is scanned and shown anew as a user has it: its parent is selected in the
+// tree, and then the folder again. The parent's screen is painted before `reselect` is timed.
+struct Rescan {
+  HWND tree, view;
+  HTREEITEM folder, parent;
+
+  explicit Rescan(HWND frame, HWND view) : tree(FindTree(frame)), view(view) {
+    folder = TreeNext(tree, nullptr, TVGN_CARET);
+    parent = TreeNext(tree, folder, TVGN_PARENT);
+  }
+  void LeaveFolder() const {
+    SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(parent));
+    RedrawWindow(view, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
+  void PostReselect() const { PostMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(folder)); }
+  void Reselect() const { SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(folder)); }
+};
+
 // The bare canvas lies where the frame lies: each is shown only while it is measured, so that
 // neither clips the other's painting.
 void ShowOnly(HWND shown, HWND hidden) {
@@ -125,16 +143,30 @@ void Measure(HWND frame) {
     std::fprintf(stderr, "bench_thumbview: the view shows %ld rows, not %d\n", client.bottom / rowStep, kVisibleRows);
 
   // First screen after a rescan, against the bare scan and the bare cold paint of its previews.
+  const Rescan rescan(frame, view);
+  if (!rescan.parent) {
+    std::fprintf(stderr, "bench_thumbview: the tree shows no folder above the bench folder\n");
+    PostMessageA(frame, WM_COMMAND, kBrowseCancel, 0);
+    return;
+  }
   std::vector<double> reload, bare;
   HWND canvas = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP, 0, 0, 1100, kVisibleRows * rowStep, nullptr, nullptr,
                                 nullptr, nullptr);
   for (int round = 0; round < 3; ++round) {
     ShowOnly(frame, canvas);
+    rescan.LeaveFolder();
     devhostPreviewClearCache();
     const unsigned long decoded = devhostPreviewDecodeCount();
     double start = NowMs();
-    PostMessageA(view, kRefreshFolder, 0, 0);
-    while (devhostPreviewDecodeCount() - decoded < kColumns * kVisibleRows) Sleep(0);
+    rescan.PostReselect();
+    for (const double limit = start + 60000; devhostPreviewDecodeCount() - decoded < kColumns * kVisibleRows;) {
+      if (NowMs() > limit) {
+        std::fprintf(stderr, "bench_thumbview: the first screen was not painted within a minute of the rescan\n");
+        PostMessageA(frame, WM_COMMAND, kBrowseCancel, 0);
+        return;
+      }
+      Sleep(0);
+    }
     reload.push_back(NowMs() - start);
     SendMessageA(view, WM_NULL, 0, 0);
 
@@ -185,8 +217,9 @@ void Measure(HWND frame) {
     SendMessageA(view, WM_VSCROLL, SB_LINEDOWN, 0);
     tilesMax = std::max(tilesMax, CountWindows(view, "FwWnd"));
   }
-  for (int i = 0; i < 100; ++i) {
-    SendMessageA(view, kRefreshFolder, 0, 0);
+  for (int i = 0; i < 20; ++i) {
+    rescan.LeaveFolder();
+    rescan.Reselect();
     tilesMax = std::max(tilesMax, CountWindows(view, "FwWnd"));
   }
   devhostPreviewClearCache();
