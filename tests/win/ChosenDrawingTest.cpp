@@ -2,71 +2,18 @@
 // chosen by a click, by the search or remembered from the last browse; nothing chosen once the
 // folder is read again or where no folder is shown; drawings whose names the code page cannot
 // hold. A watcher thread acts on the windows as a person would, then presses Insert.
-#include "ExplorerHarness.h"
 #include "ScratchFolder.h"
 #include "TreeWatch.h"
+#include "ViewWatch.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
 
 namespace {
 constexpr int kAccept = 32795, kCancel = 32796, kMarkAll = 32793, kPaste = 0xE125;
 constexpr UINT kBackgroundPaste = 2;
 
-HWND ViewOf(HWND frame) { return GetDlgItem(GetDlgItem(frame, 0xE900), 0xE901); }
-
 std::wstring Wide(const std::string &text) { return std::wstring(text.begin(), text.end()); }
-
-// Posted input, and what it posted in turn, has been handled once two markers posted after it
-// (limits of the search box's text) have come back; false when the browse ended first.
-bool Sync(HWND box) {
-  static WPARAM marker = 200000;
-  for (int round = 0; round < 2; ++round) {
-    const WPARAM mark = ++marker;
-    if (!PostMessageA(box, EM_SETLIMITTEXT, mark, 0)) return false;
-    for (int waited = 0; WPARAM(SendMessageA(box, EM_GETLIMITTEXT, 0, 0)) != mark; ++waited) {
-      if (!IsWindow(box)) return false;
-      if (waited == 10000) return ADD_FAILURE() << "the explorer stopped taking messages", false;
-      Sleep(1);
-    }
-  }
-  return true;
-}
-
-struct Tile {
-  HWND hwnd, caption;
-  std::string name;
-  bool marked;
-};
-
-// The view's tiles, each with the caption box beneath it.
-std::vector<Tile> Tiles(HWND view) {
-  std::vector<Tile> tiles;
-  for (HWND tile : Children(view, "FwWnd")) {
-    RECT picture;
-    GetWindowRect(tile, &picture);
-    for (HWND edit : Children(view, "Edit")) {
-      RECT caption;
-      GetWindowRect(edit, &caption);
-      if (caption.top != picture.bottom + GetSystemMetrics(SM_CYEDGE) || caption.left != picture.left + GetSystemMetrics(SM_CXEDGE))
-        continue;
-      DWORD start = 0, end = 0;
-      SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-      tiles.push_back(Tile{tile, edit, WindowText(edit), end > start});
-    }
-  }
-  std::sort(tiles.begin(), tiles.end(), [](const Tile &a, const Tile &b) { return a.name < b.name; });
-  return tiles;
-}
-
-Tile TileNamed(HWND view, const std::string &name) {
-  for (const Tile &tile : Tiles(view))
-    if (tile.name == name) return tile;
-  ADD_FAILURE() << "no tile " << name;
-  return Tile{nullptr, nullptr, "", false};
-}
 
 // What the person sees of the choice: the title, Insert enabled or not, the marked tiles.
 struct Choice {
@@ -95,47 +42,6 @@ void Click(HWND box, HWND window, UINT down, WPARAM buttons) {
   PostMessageA(window, down + 1, 0, 0);
   Sync(box);
 }
-
-// Answers the next pop-up menu with an item's key, then every confirmation of the shell with a
-// button until it is destroyed. The menu's own loop takes other messages too: the watcher waits
-// for the first answer before it waits for the explorer.
-class MenuAnswerer {
- public:
-  MenuAnswerer(WPARAM key, int confirmButton)
-      : m_thread([this, key, confirmButton] {
-          // A key that reaches the menu before its loop has begun is lost: it is sent again while
-          // the menu still shows.
-          if (HWND menu = WaitForWindow("#32768", nullptr, 5000))
-            for (int tries = 0; tries < 5 && IsWindowVisible(menu); ++tries) {
-              PostMessageA(menu, WM_KEYDOWN, key, 0);
-              for (int waited = 0; waited < 1000 && IsWindowVisible(menu); waited += 20) Sleep(20);
-            }
-          while (!m_bStop) {
-            if (HWND confirm = FindWindowA("#32770", "Confirm file deletion"); confirm && IsWindowVisible(confirm)) {
-              SendMessageA(GetDlgItem(confirm, confirmButton), BM_CLICK, 0, 0);
-              m_bAnswered = true;
-            }
-            Sleep(20);
-          }
-        }) {}
-  ~MenuAnswerer() {
-    m_bStop = true;
-    m_thread.join();
-  }
-  MenuAnswerer(const MenuAnswerer &) = delete;
-  MenuAnswerer &operator=(const MenuAnswerer &) = delete;
-
-  void WaitForAnswer() const {
-    for (int waited = 0; !m_bAnswered; waited += 20) {
-      if (waited >= 10000) return ADD_FAILURE() << "the shell asked nothing";
-      Sleep(20);
-    }
-  }
-
- private:
-  std::atomic<bool> m_bStop{false}, m_bAnswered{false};
-  std::thread m_thread;
-};
 
 // Clicks the Insert button as the mouse does; a disabled one does nothing, and the browse is
 // then closed.
@@ -238,10 +144,7 @@ TEST_F(ChosenDrawing, AfterDeleteRenameOrPasteNothingIsChosenUntilTheUserChooses
       const Tile plan = TileNamed(ViewOf(frame), "plan.dwg");
       Click(box, plan.hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
       if (row.action == std::string("delete")) {
-        const MenuAnswerer answer('D', IDYES);
-        Click(box, plan.hwnd, WM_RBUTTONDOWN, MK_RBUTTON);
-        answer.WaitForAnswer();
-        Sync(box);
+        ChooseFromContextMenu(frame, plan.hwnd, 'D', IDYES);
       } else if (row.action == std::string("rename")) {
         Click(box, plan.caption, WM_LBUTTONDBLCLK, MK_LBUTTON);
         SendMessageA(plan.caption, WM_SETTEXT, 0, LPARAM("plan3.dwg"));
@@ -298,16 +201,13 @@ TEST_F(ChosenDrawing, NamesTheCodePageCannotHoldAreLeftOutAndCounted) {
   for (const char *name : {"a.dwg", "plan.dwg"}) m_folder.File(name, "");
   std::vector<std::string> names;
   std::string status;
-  Run("", [&](HWND frame, HWND box) {
+  Run("", [&](HWND frame, HWND) {
     for (const Tile &tile : Tiles(ViewOf(frame))) names.push_back(tile.name);
     char text[256] = "";
     SendMessageA(FindWindowExA(frame, nullptr, STATUSCLASSNAMEA, nullptr), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
     status = text;
     PostMessageA(frame, WM_COMMAND, kMarkAll, 0);
-    const MenuAnswerer answer('D', IDYES);
-    Click(box, ViewOf(frame), WM_RBUTTONDOWN, MK_RBUTTON);
-    answer.WaitForAnswer();
-    Sync(box);
+    ChooseFromContextMenu(frame, ViewOf(frame), 'D', IDYES);
   });
   EXPECT_EQ(names, (std::vector<std::string>{"a.dwg", "plan.dwg"}));
   EXPECT_EQ(status, "3 drawings are not shown: their names have characters that this system's code page cannot hold");

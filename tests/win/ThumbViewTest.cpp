@@ -1,15 +1,13 @@
 // The thumbnail view of a browse call on real windows: the ring of tiles and its geometry,
 // scrolling by keys, wheel and scroll bar, picture sizes, marks and both context menus, accept,
 // search, rename and the tooltip's text. A watcher thread acts on the windows as a person would.
-#include "ExplorerHarness.h"
 #include "ScratchFolder.h"
+#include "ViewWatch.h"
 
 #include <gtest/gtest.h>
-#include <shellapi.h>
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 constexpr int kIncrease = 32774, kDecrease = 32775, kMarkAll = 32793, kCopy = 57634, kCancel = 32796;
@@ -20,42 +18,6 @@ int CaptionHeight() {
   GetTextMetricsA(screen, &metrics);
   ReleaseDC(nullptr, screen);
   return metrics.tmHeight + 2 + GetSystemMetrics(SM_CYEDGE);
-}
-
-HWND ViewOf(HWND frame) { return GetDlgItem(GetDlgItem(frame, 0xE900), 0xE901); }
-HWND SearchBox(HWND frame) { return Children(ToolBars(frame)[0], "Edit")[0]; }
-
-struct Tile {
-  HWND hwnd, caption;
-  RECT rect;
-  std::string name;
-  bool marked;
-};
-
-// Tile windows in the view's client coordinates, each with the caption box beneath it, top-left first.
-std::vector<Tile> Tiles(HWND view) {
-  const auto rectOf = [view](HWND hwnd) {
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    MapWindowPoints(nullptr, view, reinterpret_cast<POINT *>(&r), 2);
-    return r;
-  };
-  std::vector<Tile> tiles;
-  for (HWND tile : Children(view, "FwWnd")) {
-    Tile t{tile, nullptr, rectOf(tile), "", false};
-    for (HWND edit : Children(view, "Edit")) {
-      const RECT r = rectOf(edit);
-      if (r.top != t.rect.bottom + GetSystemMetrics(SM_CYEDGE) || r.left != t.rect.left + GetSystemMetrics(SM_CXEDGE)) continue;
-      DWORD start = 0, end = 0;
-      SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-      t = Tile{tile, edit, t.rect, WindowText(edit), end > start};
-    }
-    tiles.push_back(t);
-  }
-  std::sort(tiles.begin(), tiles.end(), [](const Tile &a, const Tile &b) {
-    return a.rect.top != b.rect.top ? a.rect.top < b.rect.top : a.rect.left < b.rect.left;
-  });
-  return tiles;
 }
 
 // Captions of the tiles inside the client area, or of all tiles; indexes of the marked ones.
@@ -83,25 +45,6 @@ std::vector<std::string> Drawings(int first, int count, int records) {
   return names;
 }
 
-// Posted input has been handled, and what it posted in turn, once two markers posted after it
-// (limits of the search box's text) have arrived: a thread takes its posted messages in order.
-void Sync(HWND frame) {
-  static WPARAM marker = 100000;
-  const WaitingFor waiting("the view's thread to take the messages posted to it");
-  for (int round = 0; round < 2; ++round) {
-    PostMessageA(SearchBox(frame), EM_SETLIMITTEXT, ++marker, 0);
-    const DWORD start = GetTickCount();
-    while (WPARAM(SendMessageA(SearchBox(frame), EM_GETLIMITTEXT, 0, 0)) != marker) {
-      ASSERT_LT(GetTickCount() - start, 10000u) << "the view's thread took no posted message for 10 s";
-      Sleep(1);
-    }
-  }
-}
-void Post(HWND frame, HWND target, UINT message, WPARAM wParam, LPARAM lParam = 0) {
-  PostMessageA(target, message, wParam, lParam);
-  Sync(frame);
-}
-
 // Sizes the frame so that the view's client area is width x height.
 void SizeView(HWND frame, int width, int height) {
   RECT client, window;
@@ -109,21 +52,6 @@ void SizeView(HWND frame, int width, int height) {
   GetWindowRect(frame, &window);
   SetWindowPos(frame, nullptr, 0, 0, window.right - window.left + width - client.right,
                window.bottom - window.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER);
-}
-
-std::vector<std::string> ClipboardPaths() {
-  std::vector<std::string> paths;
-  if (!OpenClipboard(nullptr)) return {"(the clipboard could not be opened)"};
-  if (HANDLE drop = GetClipboardData(CF_HDROP)) {
-    const UINT count = DragQueryFileA(HDROP(drop), 0xFFFFFFFF, nullptr, 0);
-    for (UINT i = 0; i < count; ++i) {
-      char path[MAX_PATH] = "";
-      DragQueryFileA(HDROP(drop), i, path, MAX_PATH);
-      paths.push_back(path);
-    }
-  }
-  CloseClipboard();
-  return paths;
 }
 
 bool AcceptEnabled(HWND frame) { return SendMessageA(ToolBars(frame)[1], TB_ISBUTTONENABLED, 32795, 0) != 0; }
@@ -139,10 +67,8 @@ class ThumbView : public BrowseTest {
     folder = (folder.empty() ? Folder() : folder) + "\\";
     return Browse(BrowseArgs(std::wstring(folder.begin(), folder.end()).c_str()), [&](HWND frame) {
       SizeView(frame, width, height);
-      // The X server's focus events reach the new frame a little later and move the focus to its
-      // active pane; a person does not click within that moment either.
-      Sleep(500);
-      Sync(frame);
+      WaitForSteadyFocus(frame);
+      Sync(SearchBox(frame));
       watcher(frame, ViewOf(frame));
       if (cancel) PostMessageA(frame, WM_COMMAND, kCancel, 0);
     });
@@ -243,7 +169,7 @@ TEST_F(ThumbView, RowsStayFilledAcrossTheWrapAfterEndPageDownAndAColumnChange) {
       [&](HWND frame, HWND view) {
         Post(frame, view, WM_KEYDOWN, VK_END);        // 200 rows of 5: the range is not capped
         SizeView(frame, 4 * 178 + 20, 4 * 160 + 30);  // 250 rows of 4: it is
-        Sync(frame);
+        Sync(SearchBox(frame));
         top = 5 * 196 / 4;
         ASSERT_EQ(Names(view), Drawings(top * 4, 20, 1000));
         StepAndCheck(frame, view, SB_LINEUP, 50, top, 4, 1000, 5);
@@ -281,17 +207,6 @@ TEST_F(ThumbView, PictureSizesStepAndKeepTheTopRowsFirstDrawing) {
   });
 }
 
-// Answers the context menu with its items' keys and the shell's confirmation with a button.
-std::thread Answer(std::vector<WPARAM> keys, int confirmButton = 0) {
-  return std::thread([keys, confirmButton] {
-    HWND menu = WaitForPopupMenu();
-    if (!menu) return;
-    for (WPARAM key : keys) PostMessageA(menu, WM_KEYDOWN, key, 0);
-    if (HWND confirm = confirmButton ? WaitForWindow("#32770", "Confirm file deletion", 5000) : nullptr)
-      SendMessageA(GetDlgItem(confirm, confirmButton), BM_CLICK, 0, 0);
-  });
-}
-
 TEST_F(ThumbView, ClicksMarkDrawingsAndBothMenusActOnTheMarks) {
   struct Case {
     UINT message;
@@ -300,16 +215,16 @@ TEST_F(ThumbView, ClicksMarkDrawingsAndBothMenusActOnTheMarks) {
     std::vector<int> marked;
     bool accept;
     const char *title;  // after the folder; null: unchanged
-    std::vector<WPARAM> menu;
+    WPARAM menu;  // the key that chooses from the tile's menu, or none
     int confirm;
   };
-  const std::vector<Case> cases{{WM_LBUTTONDOWN, 0, MK_LBUTTON, {0}, true, "\\d000.dwg", {}, 0},
-                                {WM_LBUTTONDOWN, 1, MK_LBUTTON | MK_CONTROL, {0, 1}, true, "\\d001.dwg", {}, 0},
-                                {WM_LBUTTONDOWN, 1, MK_LBUTTON | MK_CONTROL, {0}, false, "", {}, 0},
-                                {WM_LBUTTONDOWN, 2, MK_LBUTTON | MK_SHIFT, {0}, false, nullptr, {}, 0},
-                                {WM_LBUTTONDOWN, 2, MK_LBUTTON, {2}, true, "\\d002.dwg", {}, 0},
-                                {WM_RBUTTONDOWN, 3, MK_RBUTTON, {2, 3}, true, "\\d003.dwg", {VK_DOWN, VK_RETURN}, 0},
-                                {WM_RBUTTONDOWN, 4, MK_RBUTTON, {}, false, "", {'D'}, IDNO}};  // refused, rescanned
+  const std::vector<Case> cases{{WM_LBUTTONDOWN, 0, MK_LBUTTON, {0}, true, "\\d000.dwg", 0, 0},
+                                {WM_LBUTTONDOWN, 1, MK_LBUTTON | MK_CONTROL, {0, 1}, true, "\\d001.dwg", 0, 0},
+                                {WM_LBUTTONDOWN, 1, MK_LBUTTON | MK_CONTROL, {0}, false, "", 0, 0},
+                                {WM_LBUTTONDOWN, 2, MK_LBUTTON | MK_SHIFT, {0}, false, nullptr, 0, 0},
+                                {WM_LBUTTONDOWN, 2, MK_LBUTTON, {2}, true, "\\d002.dwg", 0, 0},
+                                {WM_RBUTTONDOWN, 3, MK_RBUTTON, {2, 3}, true, "\\d003.dwg", 'C', 0},
+                                {WM_RBUTTONDOWN, 4, MK_RBUTTON, {}, false, "", 'D', IDNO}};  // refused, rescanned
   MakeDrawings(6);
   const ScratchFolder elsewhere("thumbview-other");
   const std::string other = elsewhere.File("new.dwg", "");
@@ -317,24 +232,21 @@ TEST_F(ThumbView, ClicksMarkDrawingsAndBothMenusActOnTheMarks) {
   Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
     std::string title = WindowText(frame);
     for (const Case &c : cases) {
-      std::thread answer = c.menu.empty() ? std::thread() : Answer(c.menu, c.confirm);
-      Post(frame, Tiles(view)[c.tile].hwnd, c.message, c.buttons);
-      if (answer.joinable()) answer.join();
-      Sync(frame);
+      if (c.menu)
+        ChooseFromContextMenu(frame, Tiles(view)[c.tile].hwnd, c.menu, c.confirm);
+      else
+        Post(frame, Tiles(view)[c.tile].hwnd, c.message, c.buttons);
       if (c.title) title = Folder() + c.title;
       EXPECT_EQ(Marked(view), c.marked) << c.tile;
       EXPECT_EQ(AcceptEnabled(frame), c.accept) << c.tile;
       EXPECT_EQ(WindowText(frame), title) << c.tile;
-      if (c.menu.size() == 2) copiedFromMenu = ClipboardPaths();
+      if (c.menu == 'C') copiedFromMenu = ClipboardPaths();
     }
     SendMessageA(frame, WM_COMMAND, kMarkAll, 0);
     SendMessageA(frame, WM_COMMAND, kCopy, 0);
     copiedAll = ClipboardPaths();
     PutFileOnClipboard(other);
-    std::thread answer = Answer({'P'});
-    Post(frame, view, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(4 * 178 + 10, 5));  // the background's &Paste
-    answer.join();
-    Sync(frame);
+    ChooseFromContextMenu(frame, view, 'P', 0, MAKELPARAM(4 * 178 + 10, 5));  // the background's &Paste
     EXPECT_EQ(Names(view, false).back(), "new.dwg");
   });
   const auto inFolder = [&](std::vector<std::string> names) {
@@ -385,20 +297,7 @@ void StartRename(HWND frame, HWND caption) {
   PostMessageA(caption, WM_LBUTTONUP, 0, 0);
   Post(frame, caption, WM_LBUTTONDBLCLK, MK_LBUTTON);
 }
-HWND CaptionOf(HWND view, const std::string &name) {
-  for (const Tile &t : Tiles(view))
-    if (t.name == name) return t.caption;
-  return nullptr;
-}
 bool ReadOnly(HWND edit) { return (GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) != 0; }
-
-// The names of the files in a folder, sorted.
-std::vector<std::string> FilesIn(const std::string &folder) {
-  std::vector<std::string> names;
-  for (const auto &entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // The message box of a refused rename once it shows: its text; then OK is pressed.
 std::string AnswerRefusal(const std::function<void()> &whileShown = {}) {
@@ -455,12 +354,9 @@ TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndSaysWhichRuleARefusedOneBreak
   Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
     bool fromMenu = false;
     for (const auto &[typed, rule] : refused) {
-      HWND caption = CaptionOf(view, "b.dwg");
+      HWND caption = TileNamed(view, "b.dwg").caption;
       if ((fromMenu = !fromMenu)) {  // every other rename from the tile menu
-        std::thread answer = Answer({'R'});
-        Post(frame, Tiles(view)[0].hwnd, WM_RBUTTONDOWN, MK_RBUTTON);
-        answer.join();
-        Sync(frame);
+        ChooseFromContextMenu(frame, Tiles(view)[0].hwnd, 'R');
       } else {
         StartRename(frame, caption);
       }
@@ -468,13 +364,13 @@ TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndSaysWhichRuleARefusedOneBreak
       PostMessageA(caption, WM_KEYDOWN, VK_RETURN, 0);
       if (!rule) break;
       const std::string message = AnswerRefusal();
-      Sync(frame);
+      Sync(SearchBox(frame));
       EXPECT_NE(message.find("\"b.dwg\" was not renamed."), std::string::npos) << typed << ": " << message;
       EXPECT_NE(message.find(rule), std::string::npos) << typed << ": " << message;
       EXPECT_EQ(Names(view), (std::vector<std::string>{"b.dwg", "c.dwg"})) << typed;
       EXPECT_TRUE(ReadOnly(caption)) << typed;
     }
-    Sync(frame);
+    Sync(SearchBox(frame));
     EXPECT_EQ(Names(view), (std::vector<std::string>{"c.dwg", "good.dwg"}));
   });
   EXPECT_EQ(FilesIn(Folder()), (std::vector<std::string>{"c.dwg", "good.dwg"}));
@@ -485,13 +381,13 @@ TEST_F(ThumbView, TheFolderShownAnewWhileARefusalIsUpLeavesNothingBehind) {
   constexpr int kSortByName = 32799;
   for (const char *name : {"b.dwg", "c.dwg"}) m_folder.File(name, "");
   Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
-    HWND caption = CaptionOf(view, "b.dwg");
+    HWND caption = TileNamed(view, "b.dwg").caption;
     StartRename(frame, caption);
     SendMessageA(caption, WM_SETTEXT, 0, LPARAM("c.dwg"));
     PostMessageA(caption, WM_KEYDOWN, VK_RETURN, 0);
     // Inside the message's own loop the sort command builds every tile anew.
     AnswerRefusal([&] { SendMessageA(frame, WM_COMMAND, kSortByName, 0); });
-    Sync(frame);
+    Sync(SearchBox(frame));
     EXPECT_FALSE(IsWindow(caption));
     EXPECT_EQ(Names(view), (std::vector<std::string>{"b.dwg", "c.dwg"}));
   });
@@ -550,7 +446,7 @@ TEST_F(ThumbView, AReusedCaptionBoxStartsClean) {
     Post(frame, first, WM_KEYDOWN, VK_ESCAPE);
     for (int i = 0; i < 3; ++i) Post(frame, view, WM_VSCROLL, SB_LINEDOWN);
     ASSERT_EQ(Names(view), Drawings(12, 8, 40));
-    HWND reused = CaptionOf(view, "d016.dwg");
+    HWND reused = TileNamed(view, "d016.dwg").caption;
     PostMessageA(reused, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     Post(frame, reused, WM_LBUTTONUP, 0);
     Post(frame, view, WM_VSCROLL, SB_LINEUP);  // the view takes the focus from the caption
@@ -578,10 +474,7 @@ TEST_F(ThumbView, WhatIsMarkedIsVisiblyMarkedAndDeleteTakesExactlyThat) {
     for (const WPARAM code : {SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_LINEUP, SB_LINEUP, SB_LINEUP, SB_LINEUP})
       Post(frame, view, WM_VSCROLL, code);
     EXPECT_EQ(Marked(view), (std::vector<int>{1, 2}));
-    std::thread answer = Answer({'D'}, IDYES);
-    Post(frame, Tiles(view)[2].hwnd, WM_RBUTTONDOWN, MK_RBUTTON);
-    answer.join();
-    Sync(frame);
+    ChooseFromContextMenu(frame, Tiles(view)[2].hwnd, 'D', IDYES);
   });
   std::vector<std::string> kept = Drawings(0, 40, 40);
   kept.erase(kept.begin() + 1, kept.begin() + 3);
@@ -633,13 +526,6 @@ struct SentRecord {
     return CallNextHookEx(nullptr, code, wParam, lParam);
   }
 };
-
-HWND FocusOf(HWND frame) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  GetGUIThreadInfo(GetWindowThreadProcessId(frame, nullptr), &info);
-  return info.hwndFocus;
-}
 
 TEST_F(ThumbView, ATypedSearchBuildsTheRingOnceInPlaceAndKeepsTheFocus) {
   const std::vector<std::pair<WPARAM, int>> keys{{'d', 0}, {'1', 100}, {'1', 108}};  // the first record shown
