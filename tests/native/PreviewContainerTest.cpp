@@ -62,7 +62,7 @@ const FixtureCase kFixtures[] = {
 }  // namespace
 
 TEST(PreviewFixtures, DirectoryPictureChoiceAndBytesRead) {
-  if (!std::filesystem::is_directory(fixtureFolder())) GTEST_SKIP() << "no fixtures at " << fixtureFolder();
+  ASSERT_TRUE(std::filesystem::is_directory(fixtureFolder())) << fixtureFolder();
   for (const FixtureCase &c : kFixtures) {
     SCOPED_TRACE(c.file);
     const Bytes file = readFile(fixtureFolder() / c.file);

@@ -147,7 +147,7 @@ Bytes solid(bool png, uint32_t colour) {
 
 TEST(PreviewPainter, EveryFixtureInWideAndTallWindows) {
   const std::filesystem::path folder = std::filesystem::path(L"Z:" LUMVEX_FIXTURES_DIR) / "dwg";
-  if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no fixtures beside the repository";
+  ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
   const struct {
     const char *file;
     int width, height;  // 0: the drawing shows no picture
