@@ -10,7 +10,7 @@
 #include <cstdio>
 
 namespace {
-constexpr int kIncrease = 32774, kDecrease = 32775, kMarkAll = 32793, kCopy = 57634, kCancel = 32796;
+constexpr int kIncrease = 32774, kDecrease = 32775, kMarkAll = 32793, kCopy = 57634, kCancel = 32796, kSortByName = 32799;
 
 int CaptionHeight() {
   TEXTMETRICA metrics{};
@@ -300,10 +300,10 @@ void StartRename(HWND frame, HWND caption) {
 bool ReadOnly(HWND edit) { return (GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) != 0; }
 
 // The message box of a refused rename once it shows: its text; then OK is pressed.
-std::string AnswerRefusal(const std::function<void()> &whileShown = {}) {
+std::string AnswerRefusal(const std::function<void()> &whileShown) {
   HWND box = WaitForWindow("#32770", "Rename", 10000);
   if (!box) return "(no message)";
-  if (whileShown) whileShown();
+  whileShown();
   std::string text;
   for (HWND child = FindWindowExA(box, nullptr, "Static", nullptr); child; child = FindWindowExA(box, child, "Static", nullptr))
     text += WindowText(child);
@@ -315,21 +315,6 @@ std::string AnswerRefusal(const std::function<void()> &whileShown = {}) {
   for (int waited = 0; waited < 5000 && (IsWindow(box) || (GetGUIThreadInfo(thread, &info), !info.hwndFocus)); waited += 10)
     Sleep(10);
   return text;
-}
-
-TEST_F(ThumbView, ARenameGivenUpLeavesTheFileAndShowsItsName) {
-  for (const char *name : {"b.dwg", "c.dwg"}) m_folder.File(name, "");
-  Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
-    for (const WPARAM key : {VK_ESCAPE, VK_TAB, VK_PRIOR}) {  // Page Up rebuilds every tile
-      HWND caption = Tiles(view)[0].caption;
-      StartRename(frame, caption);
-      EXPECT_FALSE(ReadOnly(caption));
-      SendMessageA(caption, WM_SETTEXT, 0, LPARAM("x.dwg"));
-      Post(frame, caption, WM_KEYDOWN, key);
-      EXPECT_EQ(Names(view), (std::vector<std::string>{"b.dwg", "c.dwg"})) << key;
-    }
-  });
-  EXPECT_EQ(FilesIn(Folder()), (std::vector<std::string>{"b.dwg", "c.dwg"}));
 }
 
 TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndSaysWhichRuleARefusedOneBreaks) {
@@ -363,35 +348,22 @@ TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndSaysWhichRuleARefusedOneBreak
       SendMessageA(caption, WM_SETTEXT, 0, LPARAM(typed.c_str()));
       PostMessageA(caption, WM_KEYDOWN, VK_RETURN, 0);
       if (!rule) break;
-      const std::string message = AnswerRefusal();
+      // Refusing an existing name, the message's own loop runs a sort that builds every tile anew.
+      const bool rebuilt = typed == "c.dwg";
+      const std::string message = AnswerRefusal([&] {
+        if (rebuilt) SendMessageA(frame, WM_COMMAND, kSortByName, 0);
+      });
       Sync(SearchBox(frame));
       EXPECT_NE(message.find("\"b.dwg\" was not renamed."), std::string::npos) << typed << ": " << message;
       EXPECT_NE(message.find(rule), std::string::npos) << typed << ": " << message;
       EXPECT_EQ(Names(view), (std::vector<std::string>{"b.dwg", "c.dwg"})) << typed;
-      EXPECT_TRUE(ReadOnly(caption)) << typed;
+      EXPECT_TRUE(rebuilt ? !IsWindow(caption) : ReadOnly(caption)) << typed;
     }
     Sync(SearchBox(frame));
     EXPECT_EQ(Names(view), (std::vector<std::string>{"c.dwg", "good.dwg"}));
   });
   EXPECT_EQ(FilesIn(Folder()), (std::vector<std::string>{"c.dwg", "good.dwg"}));
   EXPECT_EQ(GetFileAttributesA((Folder() + "\\..\\" + outside).c_str()), INVALID_FILE_ATTRIBUTES);
-}
-
-TEST_F(ThumbView, TheFolderShownAnewWhileARefusalIsUpLeavesNothingBehind) {
-  constexpr int kSortByName = 32799;
-  for (const char *name : {"b.dwg", "c.dwg"}) m_folder.File(name, "");
-  Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
-    HWND caption = TileNamed(view, "b.dwg").caption;
-    StartRename(frame, caption);
-    SendMessageA(caption, WM_SETTEXT, 0, LPARAM("c.dwg"));
-    PostMessageA(caption, WM_KEYDOWN, VK_RETURN, 0);
-    // Inside the message's own loop the sort command builds every tile anew.
-    AnswerRefusal([&] { SendMessageA(frame, WM_COMMAND, kSortByName, 0); });
-    Sync(SearchBox(frame));
-    EXPECT_FALSE(IsWindow(caption));
-    EXPECT_EQ(Names(view), (std::vector<std::string>{"b.dwg", "c.dwg"}));
-  });
-  EXPECT_EQ(FilesIn(Folder()), (std::vector<std::string>{"b.dwg", "c.dwg"}));
 }
 
 TEST_F(ThumbView, ClickingAnotherTileEndsARenameAsEscapeDoes) {
@@ -416,6 +388,7 @@ TEST_F(ThumbView, ClickingAnotherTileEndsARenameAsEscapeDoes) {
   EXPECT_EQ(FilesIn(Folder()), Drawings(0, 3, 3));
 }
 
+// A rename given up (Escape, Tab, Page Up, which rebuilds every tile) leaves the file and shows its name.
 TEST_F(ThumbView, EditingKeysMoveTheCaretOfACaptionBeingRenamedAndTheFramesKeysStayItsCommands) {
   MakeDrawings(12);
   Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
@@ -431,8 +404,16 @@ TEST_F(ThumbView, EditingKeysMoveTheCaretOfACaptionBeingRenamedAndTheFramesKeysS
     SendMessageA(caption, EM_SETSEL, 0, 4);
     Post(frame, caption, WM_KEYDOWN, VK_DELETE);  // the frame's Delete clears the selected text
     EXPECT_EQ(WindowText(caption), ".dwg");
-    Post(frame, caption, WM_KEYDOWN, VK_ESCAPE);
-    EXPECT_EQ(WindowText(caption), "d004.dwg");
+    for (const WPARAM key : {VK_ESCAPE, VK_TAB, VK_PRIOR}) {
+      if (key != VK_ESCAPE) {
+        caption = Tiles(view)[4].caption;
+        StartRename(frame, caption);
+        EXPECT_FALSE(ReadOnly(caption)) << key;
+        SendMessageA(caption, WM_SETTEXT, 0, LPARAM("x.dwg"));
+      }
+      Post(frame, caption, WM_KEYDOWN, key);
+      EXPECT_EQ(Names(view, false), Drawings(0, 12, 12)) << key;
+    }
   });
   EXPECT_EQ(FilesIn(Folder()), Drawings(0, 12, 12));
 }
