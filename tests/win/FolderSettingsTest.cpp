@@ -206,7 +206,9 @@ TEST_F(FolderSettings, AFolderPathTooLongForItsSettingsFileIsToldNotIgnored) {
   std::string folder = scratch.Path();
   std::vector<std::string> names;
   while (folder.size() < 250) {
-    names.emplace_back(std::min<size_t>(40, 250 - folder.size() - 1), 'd');
+    // No name is left empty, whatever the length of the scratch folder's own path.
+    const size_t room = 250 - folder.size() - 1;
+    names.emplace_back(room > 40 && room - 40 < 2 ? 38 : std::min<size_t>(40, room), 'd');
     folder += "\\" + names.back();
     CreateDirectoryA(folder.c_str(), nullptr);
   }

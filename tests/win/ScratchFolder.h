@@ -20,10 +20,11 @@ class ScratchFolder {
     std::filesystem::create_directories(m_path);
   }
   ~ScratchFolder() {
-    // A folder scan makes the folder current, and the current folder cannot be removed.
+    // A folder scan makes the folder current, and the current folder (or one inside it) cannot
+    // be removed.
     char current[MAX_PATH] = "";
     GetCurrentDirectoryA(MAX_PATH, current);
-    if (m_path == current) SetCurrentDirectoryA("C:\\");
+    if (std::string(current).rfind(m_path, 0) == 0) SetCurrentDirectoryA("C:\\");
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
   }
