@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <string>
 
 namespace {
 // Refuses on this thread the creation of every window of one class.
@@ -32,40 +32,6 @@ class RefusedWindowClass {
   HHOOK m_hook;
 };
 
-// Ends a modal run of this thread that is still going after a while, so that a browse that
-// would never return fails the test instead of hanging it.
-class HangBreaker {
- public:
-  HangBreaker() : m_thread(GetCurrentThreadId()), m_watch([this] { Watch(); }) {}
-  ~HangBreaker() { Broke(); }
-  bool Broke() {
-    m_bDone = true;
-    if (m_watch.joinable()) m_watch.join();
-    return m_bBroke;
-  }
-
- private:
-  void Watch() {
-    for (int waited = 0; waited < 8000 && !m_bDone; waited += 50) Sleep(50);
-    if (m_bDone) return;
-    m_bBroke = true;
-    EnumThreadWindows(
-        m_thread,
-        [](HWND window, LPARAM) {
-          char name[16] = "";
-          GetClassNameA(window, name, sizeof name);
-          if (std::string(name) == "#32770") PostMessageA(window, WM_APP, 2, 0);
-          return TRUE;
-        },
-        0);
-  }
-
-  DWORD m_thread;
-  std::atomic<bool> m_bDone{false};
-  bool m_bBroke = false;
-  std::thread m_watch;
-};
-
 using ExplorerBuildFailure = BrowseTest;
 
 TEST_F(ExplorerBuildFailure, BrowseEndsAsCancelledWithTheHostEnabledAndTheStateUntouched) {
@@ -79,16 +45,13 @@ TEST_F(ExplorerBuildFailure, BrowseEndsAsCancelledWithTheHostEnabledAndTheStateU
   for (const char *refused : {"FwView", TOOLBARCLASSNAMEA, STATUSCLASSNAMEA}) {
     m_state.Write(remembered);
     int resultKind = 0;
-    bool hung = false;
     {
       RefusedWindowClass refuse(refused);
-      HangBreaker breaker;
+      const WaitingFor waiting(std::string("the browse to return at once without a window of ") + refused);
       EXPECT_TRUE(devhostInvoke(L"Lumvex", BrowseArgs(L"")));
-      hung = breaker.Broke();
       resultKind = devhostResultKind();
       devhostClearResult();
     }
-    EXPECT_FALSE(hung) << refused << ": the browse never returned";
     EXPECT_EQ(resultKind, RTNIL) << refused;
     EXPECT_TRUE(IsWindowEnabled(host)) << refused;
     EXPECT_EQ(m_state.Read(), remembered) << refused;
