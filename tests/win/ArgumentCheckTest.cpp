@@ -31,7 +31,6 @@ class ArgumentCheck : public ::testing::Test {
   // A well-typed call opens the explorer: a watcher cancels it as soon as it shows.
   std::vector<HostEvent> CallAndCancel(resbuf *args) {
     devhostClearEvents();
-    std::vector<HostEvent> events;
     const BrowseOutcome outcome = Browse(args, [](HWND frame) { PostMessageA(frame, WM_COMMAND, 32796, 0); });
     EXPECT_TRUE(outcome.watcherFoundFrame);
     m_resultKind = outcome.resultKind;
@@ -59,35 +58,36 @@ TEST_F(ArgumentCheck, MissingArgumentsOrAFirstArgumentNotAShort) {
   }
 }
 
+// The arguments are checked one by one: a wrong type at any later position releases first, then
+// alerts, then prints, and beats a gap after it.
 TEST_F(ArgumentCheck, WrongTypeAtAnyLaterPositionReleasesFirstThenAlertsThenPrints) {
-  const std::vector<HostEvent> expected{Released(5), Alerted(kWrongType), Printed(kWrongType)};
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSTR, L"0", RTSTR, L"", RTSTR, L"", RTSTR, L"", 0)), expected);
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 1, RTSTR, L"", RTSTR, L"", 0)), expected);
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTREAL, 1.0, RTSTR, L"", 0)), expected);
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTNIL, 0)), expected);
-  EXPECT_EQ(devhostResultKind(), RTNONE);
+  const std::pair<resbuf *, std::vector<HostEvent>> rows[] = {
+      {acutBuildList(RTSHORT, 0, RTSTR, L"0", RTSTR, L"", RTSTR, L"", RTSTR, L"", 0),
+       {Released(5), Alerted(kWrongType), Printed(kWrongType)}},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 1, RTSTR, L"", RTSTR, L"", 0),
+       {Released(5), Alerted(kWrongType), Printed(kWrongType)}},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTREAL, 1.0, RTSTR, L"", 0),
+       {Released(5), Alerted(kWrongType), Printed(kWrongType)}},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTNIL, 0),
+       {Released(5), Alerted(kWrongType), Printed(kWrongType)}},
+      {acutBuildList(RTSHORT, 0, RTSTR, L"x", 0), {Released(2), Alerted(kWrongType), Printed(kWrongType)}},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 1, 0), {Released(3), Alerted(kWrongType), Printed(kWrongType)}},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"a", 0), {Printed(kMissing), Alerted(kMissing), Released(3)}}};
+  for (const auto &[args, events] : rows) {
+    EXPECT_EQ(Call(args), events);
+    EXPECT_EQ(devhostResultKind(), RTNONE);
+  }
 }
 
-TEST_F(ArgumentCheck, ArgumentsAreCheckedOneByOneSoAnEarlierWrongTypeBeatsALaterGap) {
-  const std::vector<HostEvent> wrongType{Released(2), Alerted(kWrongType), Printed(kWrongType)};
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSTR, L"x", 0)), wrongType);
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 1, 0)),
-            (std::vector<HostEvent>{Released(3), Alerted(kWrongType), Printed(kWrongType)}));
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"a", 0)),
-            (std::vector<HostEvent>{Printed(kMissing), Alerted(kMissing), Released(3)}));
-  EXPECT_EQ(devhostResultKind(), RTNONE);
-}
-
+// A well-typed call releases its arguments, extra ones too, and gives nil when cancelled.
 TEST_F(ArgumentCheck, WellTypedCallReleasesItsArgumentsAndGivesNilWhenCancelled) {
-  EXPECT_EQ(CallAndCancel(acutBuildList(RTSHORT, 0, RTSHORT, -3, RTSTR, L"", RTSTR, L"", RTSTR, L"", 0)),
-            (std::vector<HostEvent>{Released(5)}));
-  EXPECT_EQ(m_resultKind, RTNIL);
-}
-
-TEST_F(ArgumentCheck, ExtraArgumentsAreIgnored) {
-  EXPECT_EQ(CallAndCancel(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTSTR, L"", RTSHORT, 7, RTSTR, L"x", 0)),
-            (std::vector<HostEvent>{Released(7)}));
-  EXPECT_EQ(m_resultKind, RTNIL);
+  const std::pair<resbuf *, int> rows[] = {
+      {acutBuildList(RTSHORT, 0, RTSHORT, -3, RTSTR, L"", RTSTR, L"", RTSTR, L"", 0), 5},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTSTR, L"", RTSHORT, 7, RTSTR, L"x", 0), 7}};
+  for (const auto &[args, nodes] : rows) {
+    EXPECT_EQ(CallAndCancel(args), (std::vector<HostEvent>{Released(nodes)}));
+    EXPECT_EQ(m_resultKind, RTNIL);
+  }
 }
 
 TEST_F(ArgumentCheck, OverlongTextsAreCutNotOverrun) {
