@@ -2,6 +2,7 @@
 // paste of lists written as this program and as the Windows shell write them.
 #include "DialogAnswerer.h"
 #include "ScratchFolder.h"
+#include "filecmd/FileListBlock.h"
 #include "filecmd/ForFileCommands.h"
 #include "filecmd/SelectionCommands.h"
 #include "fw/SharedFile.h"
@@ -91,12 +92,6 @@ std::string Header(uint32_t offset, uint32_t wide) {
   return std::string(reinterpret_cast<const char *>(&header), sizeof header);
 }
 
-std::string NarrowList(const std::vector<std::string> &paths) {
-  std::string block = Header(sizeof(DROPFILES), 0);
-  for (const std::string &path : paths) block += path + '\0';
-  return block + '\0';
-}
-
 std::string WideList(const std::vector<std::wstring> &paths) {
   std::wstring list;
   for (const std::wstring &path : paths) list += path + L'\0';
@@ -158,7 +153,7 @@ TEST(ClipboardPaste, OfferedForADrawingInAnyCaseEveryFilePastes) {
     ScratchFolder source("notes-source"), target("notes-target");
     std::vector<std::string> listed{source.File("notes.txt", "notes")};
     if (withDrawing) listed.push_back(source.File("x.DWG", "x"));
-    PutOnClipboard(CF_HDROP, NarrowList(listed));
+    PutOnClipboard(CF_HDROP, EncodeFileList(listed));
     ForFileCommands commands;
     EXPECT_EQ(commands.CanPaste(), withDrawing);
     EXPECT_TRUE(commands.Paste(target.Path()));
@@ -222,8 +217,8 @@ TEST(ClipboardPaste, BrokenOrMissingListPastesNothing) {
   const std::string drawing = source.File("a.dwg", "a");
   ForFileCommands commands;
 
-  std::string pastEnd = NarrowList({drawing});
-  pastEnd.replace(0, 4, Header(4096, 0).substr(0, 4));
+  std::string pastEnd = EncodeFileList({drawing});
+  pastEnd[1] = 0x10;  // the list's offset, 20, becomes 4116: past the block's end
   PutOnClipboard(CF_HDROP, pastEnd);
   EXPECT_FALSE(commands.CanPaste());
   EXPECT_FALSE(commands.Paste(target.Path()));
