@@ -148,17 +148,8 @@ Bytes solid(bool png, uint32_t colour) {
 TEST(PreviewPainter, EveryFixtureInWideAndTallWindows) {
   const std::filesystem::path folder = std::filesystem::path(L"Z:" LUMVEX_FIXTURES_DIR) / "dwg";
   if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no fixtures beside the repository";
-  const struct {
-    const char *file;
-    int width, height;  // 0: the drawing shows no picture
-  } fixtures[] = {
-      {"r14-example.dwg", 216, 140},       {"r2000-arc.dwg", 256, 102},     {"r2004-hatch.dwg", 184, 113},
-      {"r2007-two-bitmaps.dwg", 256, 160}, {"r2010-line.dwg", 256, 102},    {"r2013-arc-png.dwg", 256, 102},
-      {"r2013-leader-png.dwg", 591, 448},  {"r2018-header-only.dwg", 0, 0}, {"r2018-no-images.dwg", 0, 0},
-      {"r11-no-preview.dwg", 0, 0},
-  };
   PreviewWindow wide(360, 160), tall(150, 260);
-  for (const auto &fixture : fixtures) {
+  for (const previewtest::FixtureDrawing &fixture : previewtest::kFixtureDrawings) {
     SCOPED_TRACE(fixture.file);
     ASSERT_TRUE(std::filesystem::exists(folder / fixture.file));
     for (PreviewWindow *window : {&wide, &tall}) {
@@ -190,9 +181,9 @@ TEST(PreviewPainter, HostileOrMissingDrawingsLeaveTheBackground) {
   previewtest::set32(pastEnd, previewtest::kDirectoryAddress + 21 + 9 + 5, 0x7FFFFFFF);
   Bytes pngBomb = lineArt(true, 40, 30);
   previewtest::set32(pngBomb, 16, 0x00A00000);  // width 40960 and a bad checksum
-  for (const std::wstring &path : {Write(temp, "past-end.dwg", pastEnd),
-                                   Write(temp, "bomb.dwg", previewtest::buildDrawing({{6, pngBomb}})),
-                                   Write(temp, "empty.dwg", Bytes()), std::filesystem::path(temp.File("missing.dwg")).wstring()}) {
+  for (const std::wstring &path :
+       {Write(temp, "past-end.dwg", pastEnd), Write(temp, "bomb.dwg", previewtest::buildDrawing({{6, pngBomb}})),
+        Write(temp, "empty.dwg", Bytes()), std::filesystem::path(temp.File("missing.dwg")).wstring()}) {
     EXPECT_FALSE(window.show(path));
     expectLetterbox(window, 0, 0);
   }
