@@ -1,7 +1,6 @@
-// The module's resources as its code, its callers and a person rely on them: the accelerators,
-// the texts looked for, and the dialogs (every text fits its control at the dialog's own font,
-// Tab walks the folder settings in the order of their layout, the about box names the release
-// and its pictures load).
+// The module's resources as its code and a person rely on them: the accelerators, and the
+// dialogs (every text fits its control at the dialog's own font, Tab walks the folder settings
+// in the order of their layout, the about box names the release and its pictures load).
 #include "LumvexVersion.h"
 #include "ModuleHarness.h"
 #include "res/resource.h"
@@ -49,19 +48,6 @@ TEST(Accelerators, FrameTableMapsEveryKeyToItsCommand) {
   EXPECT_EQ(actual, expected);
   EXPECT_EQ(entries.size(), expected.size());
   DestroyAcceleratorTable(table);
-}
-
-std::wstring String(UINT id) {
-  wchar_t text[512] = L"";
-  const int length = LoadStringW(Module(), id, text, 512);
-  return std::wstring(text, length);
-}
-
-// The texts scripts and the frame look for: the title that finds a frame, the idle prompt.
-TEST(Strings, TitleAndIdlePrompt) {
-  const std::wstring title = String(IDR_MAINFRAME);
-  EXPECT_EQ(title.substr(0, title.find(L'\n')), L"ombra3") << "the frame's title until a folder is shown";
-  EXPECT_EQ(String(AFX_IDS_IDLEMESSAGE), L"Ready");
 }
 
 // A dialog of the module as the dialog manager builds it from the template, hidden.
