@@ -3,6 +3,7 @@
 // window's WM_PAINT, as a thumbnail tile does, and reads the pixels back.
 #include "../native/PreviewTestFiles.h"
 #include "ScratchFolder.h"
+#include "ScreenPixels.h"
 #include "host/HostApi.h"
 #include "preview/PreviewTestApi.h"
 
@@ -58,25 +59,10 @@ class PreviewWindow {
 
   // The window as 0x00RRGGBB pixels, top row first.
   std::vector<uint32_t> pixels() const {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = m_width;
-    info.bmiHeader.biHeight = -m_height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void *bits = nullptr;
-    const HDC windowDc = GetDC(m_window), memoryDc = CreateCompatibleDC(windowDc);
-    const HBITMAP section = CreateDIBSection(windowDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = SelectObject(memoryDc, section);
-    BitBlt(memoryDc, 0, 0, m_width, m_height, windowDc, 0, 0, SRCCOPY);
-    GdiFlush();
-    std::vector<uint32_t> result(static_cast<uint32_t *>(bits), static_cast<uint32_t *>(bits) + size_t(m_width) * m_height);
-    for (uint32_t &pixel : result) pixel &= 0xFFFFFF;
-    SelectObject(memoryDc, old);
-    DeleteObject(section);
-    DeleteDC(memoryDc);
+    const HDC windowDc = GetDC(m_window);
+    const std::vector<DWORD> pixels = DcPixels(windowDc, RECT{0, 0, m_width, m_height});
     ReleaseDC(m_window, windowDc);
-    return result;
+    return std::vector<uint32_t>(pixels.begin(), pixels.end());
   }
   const int m_width, m_height;
 
