@@ -1,5 +1,5 @@
-// The start folder's shell path from the names the shell really gives (Wine's here); how the
-// names are put together is tested natively.
+// The start folder's shell path, put together from the names the shell really gives (Wine's
+// here).
 #include "host/StartShellPath.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@ std::string StartShellPath(const std::string &folder, size_t capacity = 260) {
 TEST(StartShellPath, DrivesAndNetworkFoldersByTheirShellNamesLeftEmptyWhenTooLong) {
   EXPECT_EQ(StartShellPath("C:\\Proj\\plan.dwg"), "Desktop\\My Computer\\ (C:)\\Proj\\");
   EXPECT_EQ(StartShellPath("z:\\blocks\\"), "Desktop\\My Computer\\ (Z:)\\blocks\\");
+  EXPECT_EQ(StartShellPath("C:plan.dwg"), "Desktop\\My Computer\\ (C:)") << "no folder: the drive itself";
   EXPECT_EQ(StartShellPath("\\\\server\\share\\dwg\\"), "Desktop\\My Network Places\\\\server\\share\\dwg\\");
   // "/" as LISP programs write it
   EXPECT_EQ(StartShellPath("C:/Proj/plan.dwg"), "Desktop\\My Computer\\ (C:)\\Proj\\");
