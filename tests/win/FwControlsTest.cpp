@@ -93,7 +93,8 @@ TEST_F(ToolBarTest, PointingAtButtonsShowsTheirPromptsUntilThePointerLeaves) {
   fwtest::MouseTo(fwtest::ScreenPoint(bar, (first.left + first.right) / 2 + 1, (first.top + first.bottom) / 2));
   fwtest::MouseTo(fwtest::ScreenPoint(bar, (second.left + second.right) / 2, (second.top + second.bottom) / 2));
   fwtest::MouseTo(fwtest::ScreenPoint(parent, 300, 300));
-  Pump(600);  // leaving is noticed on the window system's mouse tracking timer
+  // Leaving is noticed on the window system's mouse tracking timer.
+  fwtest::PumpUntil("the idle prompt after the pointer left", [&] { return parent.log.size() >= 3; });
   EXPECT_EQ((Log{"prompt " + std::to_string(kFirst), "prompt " + std::to_string(kSecond), "prompt " + std::to_string(AFX_IDS_IDLEMESSAGE)}), parent.log);
 }
 
