@@ -43,36 +43,31 @@ class ArgumentCheck : public ::testing::Test {
   int m_resultKind = 0;
 };
 
-// Missing arguments print, then alert, then release; a first argument of the wrong type too.
-TEST_F(ArgumentCheck, MissingArgumentsOrAFirstArgumentNotAShort) {
+// The arguments are checked one by one. Missing ones, or a first one of the wrong type, print,
+// then alert, then release; a wrong type at any later position releases first, then alerts,
+// then prints, and beats a gap after it.
+TEST_F(ArgumentCheck, MissingArgumentsAndWrongTypesInTheOrderOfWhereTheCheckStopped) {
+  const auto printedFirst = [](const wchar_t *text, int nodes) {
+    std::vector<HostEvent> events{Printed(text), Alerted(text)};
+    if (nodes) events.push_back(Released(nodes));
+    return events;
+  };
+  const auto releasedFirst = [](int nodes) {
+    return std::vector<HostEvent>{Released(nodes), Alerted(kWrongType), Printed(kWrongType)};
+  };
   const std::pair<resbuf *, std::vector<HostEvent>> rows[] = {
-      {nullptr, {Printed(kMissing), Alerted(kMissing)}},
-      {acutBuildList(RTSTR, L"0", RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTSTR, L"", 0),
-       {Printed(kWrongType), Alerted(kWrongType), Released(5)}},
-      {acutBuildList(RTLONG, 70000, 0), {Printed(kWrongType), Alerted(kWrongType), Released(1)}},
-      {acutBuildList(RTSHORT, 0, 0), {Printed(kMissing), Alerted(kMissing), Released(1)}},
-      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", 0), {Printed(kMissing), Alerted(kMissing), Released(4)}}};
-  for (const auto &[args, events] : rows) {
-    EXPECT_EQ(Call(args), events);
-    EXPECT_EQ(devhostResultKind(), RTNONE);
-  }
-}
-
-// The arguments are checked one by one: a wrong type at any later position releases first, then
-// alerts, then prints, and beats a gap after it.
-TEST_F(ArgumentCheck, WrongTypeAtAnyLaterPositionReleasesFirstThenAlertsThenPrints) {
-  const std::pair<resbuf *, std::vector<HostEvent>> rows[] = {
-      {acutBuildList(RTSHORT, 0, RTSTR, L"0", RTSTR, L"", RTSTR, L"", RTSTR, L"", 0),
-       {Released(5), Alerted(kWrongType), Printed(kWrongType)}},
-      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 1, RTSTR, L"", RTSTR, L"", 0),
-       {Released(5), Alerted(kWrongType), Printed(kWrongType)}},
-      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTREAL, 1.0, RTSTR, L"", 0),
-       {Released(5), Alerted(kWrongType), Printed(kWrongType)}},
-      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTNIL, 0),
-       {Released(5), Alerted(kWrongType), Printed(kWrongType)}},
-      {acutBuildList(RTSHORT, 0, RTSTR, L"x", 0), {Released(2), Alerted(kWrongType), Printed(kWrongType)}},
-      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 1, 0), {Released(3), Alerted(kWrongType), Printed(kWrongType)}},
-      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"a", 0), {Printed(kMissing), Alerted(kMissing), Released(3)}}};
+      {nullptr, printedFirst(kMissing, 0)},
+      {acutBuildList(RTSTR, L"0", RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTSTR, L"", 0), printedFirst(kWrongType, 5)},
+      {acutBuildList(RTLONG, 70000, 0), printedFirst(kWrongType, 1)},
+      {acutBuildList(RTSHORT, 0, 0), printedFirst(kMissing, 1)},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", 0), printedFirst(kMissing, 4)},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"a", 0), printedFirst(kMissing, 3)},
+      {acutBuildList(RTSHORT, 0, RTSTR, L"0", RTSTR, L"", RTSTR, L"", RTSTR, L"", 0), releasedFirst(5)},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 1, RTSTR, L"", RTSTR, L"", 0), releasedFirst(5)},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTREAL, 1.0, RTSTR, L"", 0), releasedFirst(5)},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTNIL, 0), releasedFirst(5)},
+      {acutBuildList(RTSHORT, 0, RTSTR, L"x", 0), releasedFirst(2)},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 1, 0), releasedFirst(3)}};
   for (const auto &[args, events] : rows) {
     EXPECT_EQ(Call(args), events);
     EXPECT_EQ(devhostResultKind(), RTNONE);
