@@ -35,84 +35,6 @@ DwgCatalogue Catalogue(std::initializer_list<const char *> names) {
   return catalogue;
 }
 
-class OleEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr))); }
-  void TearDown() override { OleUninitialize(); }
-};
-const auto *const oleEnvironment = ::testing::AddGlobalTestEnvironment(new OleEnvironment);
-
-// Runs the reader program beside this one and returns what it printed.
-std::string ReadClipboardInAnotherProcess() {
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  HANDLE readEnd = nullptr, writeEnd = nullptr;
-  if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return "no pipe";
-  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdOutput = writeEnd;
-  startup.hStdError = writeEnd;
-  PROCESS_INFORMATION process{};
-  char exe[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  std::string reader = exe;
-  reader = reader.substr(0, reader.find_last_of('\\') + 1) + "ClipboardTestReader.exe";
-  std::string commandLine = "\"" + reader + "\"";
-  const BOOL started =
-      CreateProcessA(reader.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
-  CloseHandle(writeEnd);
-  std::string output;
-  if (started) {
-    // The reader asks this process's clipboard windows for the data: keep them answering while
-    // it runs, then read what it printed (a few lines, well within the pipe's buffer).
-    const DWORD deadline = GetTickCount() + 10000;
-    while (MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, 100, QS_ALLINPUT) != WAIT_OBJECT_0 &&
-           GetTickCount() < deadline) {
-      MSG message;
-      while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    }
-    char buffer[512];
-    DWORD got = 0;
-    while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got) output.append(buffer, got);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-  } else {
-    output = "reader did not start";
-  }
-  CloseHandle(readEnd);
-  output.erase(std::remove(output.begin(), output.end(), '\r'), output.end());
-  return output;
-}
-
-// Puts a file-list block on the clipboard with the plain clipboard calls, as other programs do.
-void PutOnClipboard(UINT format, const std::string &bytes) {
-  HWND owner = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_NE(owner, nullptr);
-  ASSERT_TRUE(OpenClipboard(owner));
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-  std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-  GlobalUnlock(block);
-  EXPECT_NE(SetClipboardData(format, block), nullptr);
-  CloseClipboard();
-  DestroyWindow(owner);
-}
-
-std::string Header(uint32_t offset, uint32_t wide) {
-  DROPFILES header{};
-  header.pFiles = offset;
-  header.fWide = wide;
-  return std::string(reinterpret_cast<const char *>(&header), sizeof header);
-}
-
-std::string WideList(const std::vector<std::wstring> &paths) {
-  std::wstring list;
-  for (const std::wstring &path : paths) list += path + L'\0';
-  list += L'\0';
-  return Header(sizeof(DROPFILES), 1) + std::string(reinterpret_cast<const char *>(list.data()), list.size() * 2);
-}
-
 std::string ListBytes(const CShellFileOp &operation, int which) {
   const char *list = which == 0 ? operation.GetOperation().pFrom : operation.GetOperation().pTo;
   return list ? std::string(list, static_cast<size_t>(operation.GetListSize(which))) : std::string();
@@ -251,6 +173,84 @@ TEST(FileCommandRename, ToAFreeNameMovesTheFileOntoATakenNameIsRefusedAndLosesNo
   EXPECT_EQ(ForFileCommands().RenameFile(from.c_str(), to.c_str(), nullptr), 0);
   EXPECT_FALSE(fs::exists(from));
   EXPECT_EQ(Content(to), "plan");
+}
+
+class OleEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr))); }
+  void TearDown() override { OleUninitialize(); }
+};
+const auto *const oleEnvironment = ::testing::AddGlobalTestEnvironment(new OleEnvironment);
+
+// Runs the reader program beside this one and returns what it printed.
+std::string ReadClipboardInAnotherProcess() {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE readEnd = nullptr, writeEnd = nullptr;
+  if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return "no pipe";
+  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = writeEnd;
+  startup.hStdError = writeEnd;
+  PROCESS_INFORMATION process{};
+  char exe[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  std::string reader = exe;
+  reader = reader.substr(0, reader.find_last_of('\\') + 1) + "ClipboardTestReader.exe";
+  std::string commandLine = "\"" + reader + "\"";
+  const BOOL started =
+      CreateProcessA(reader.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+  CloseHandle(writeEnd);
+  std::string output;
+  if (started) {
+    // The reader asks this process's clipboard windows for the data: keep them answering while
+    // it runs, then read what it printed (a few lines, well within the pipe's buffer).
+    const DWORD deadline = GetTickCount() + 10000;
+    while (MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, 100, QS_ALLINPUT) != WAIT_OBJECT_0 &&
+           GetTickCount() < deadline) {
+      MSG message;
+      while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    }
+    char buffer[512];
+    DWORD got = 0;
+    while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got) output.append(buffer, got);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  } else {
+    output = "reader did not start";
+  }
+  CloseHandle(readEnd);
+  output.erase(std::remove(output.begin(), output.end(), '\r'), output.end());
+  return output;
+}
+
+// Puts a file-list block on the clipboard with the plain clipboard calls, as other programs do.
+void PutOnClipboard(UINT format, const std::string &bytes) {
+  HWND owner = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(owner, nullptr);
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+  GlobalUnlock(block);
+  EXPECT_NE(SetClipboardData(format, block), nullptr);
+  CloseClipboard();
+  DestroyWindow(owner);
+}
+
+std::string Header(uint32_t offset, uint32_t wide) {
+  DROPFILES header{};
+  header.pFiles = offset;
+  header.fWide = wide;
+  return std::string(reinterpret_cast<const char *>(&header), sizeof header);
+}
+
+std::string WideList(const std::vector<std::wstring> &paths) {
+  std::wstring list;
+  for (const std::wstring &path : paths) list += path + L'\0';
+  list += L'\0';
+  return Header(sizeof(DROPFILES), 1) + std::string(reinterpret_cast<const char *>(list.data()), list.size() * 2);
 }
 
 TEST(ClipboardBlock, SharedFileGrowsInWholeStepsOfZeroedMemory) {
