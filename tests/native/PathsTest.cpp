@@ -1,10 +1,8 @@
-// The paths the module takes apart and builds: the path splitter every caller shares, the start
-// folder's shell path, the state file beside the module, drawings on the clipboard and the
-// paths of marked drawings.
+// The paths the module takes apart and builds: the path splitter every caller shares, the state
+// file beside the module, drawings on the clipboard and the paths of marked drawings.
 #include "catalogue/StateFilePath.h"
 #include "filecmd/DwgPath.h"
 #include "filecmd/MarkedPaths.h"
-#include "host/ShellPathCompose.h"
 #include "host/SplitPath.h"
 
 #include <gtest/gtest.h>
@@ -51,13 +49,6 @@ TEST(SplitPath, DoubleByteCharactersAreNeverTakenApart) {
     EXPECT_EQ(parts.directory, row.directory) << row.path;
     EXPECT_EQ(parts.baseName, row.baseName) << row.path;
   }
-}
-
-TEST(StartShellPath, DriveFoldersGoThroughTheDrivesFolderOthersThroughTheNetwork) {
-  const ShellFolderNames names{"Desktop", "My Computer", "My Network Places"};
-  EXPECT_EQ(ComposeStartShellPath(names, " (C:)", "\\Proj\\"), "Desktop\\My Computer\\ (C:)\\Proj\\");
-  EXPECT_EQ(ComposeStartShellPath(names, " (C:)", ""), "Desktop\\My Computer\\ (C:)");
-  EXPECT_EQ(ComposeStartShellPath(names, "", "\\\\server\\share\\dwg\\"), "Desktop\\My Network Places\\\\server\\share\\dwg\\");
 }
 
 TEST(StateFilePath, ModuleNameWithExtensionIni) {

@@ -43,27 +43,11 @@ std::optional<PreviewDirectory> directoryOf(const Bytes &file) {
   return readPreviewDirectory(source);
 }
 
-struct FixtureCase {
-  const char *file;
-  bool hasDirectory;
-  size_t entryCount;
-  uint8_t chosenCode;  // 0: no picture
-  uint32_t chosenSize;
-};
-
-const FixtureCase kFixtures[] = {
-    {"r14-example.dwg", true, 2, kBitmap, 31304},   {"r2000-arc.dwg", true, 2, kBitmap, 27176},
-    {"r2004-hatch.dwg", true, 2, kBitmap, 21856},   {"r2007-two-bitmaps.dwg", true, 3, kBitmap, 163880},
-    {"r2010-line.dwg", true, 2, kBitmap, 27176},    {"r2013-arc-png.dwg", true, 2, kPng, 1088},
-    {"r2013-leader-png.dwg", true, 2, kPng, 14976}, {"r2018-header-only.dwg", true, 1, 0, 0},
-    {"r2018-no-images.dwg", true, 0, 0, 0},         {"r11-no-preview.dwg", false, 0, 0, 0},
-};
-
 }  // namespace
 
 TEST(PreviewFixtures, DirectoryPictureChoiceAndBytesRead) {
   ASSERT_TRUE(std::filesystem::is_directory(fixtureFolder())) << fixtureFolder();
-  for (const FixtureCase &c : kFixtures) {
+  for (const previewtest::FixtureDrawing &c : previewtest::kFixtureDrawings) {
     SCOPED_TRACE(c.file);
     const Bytes file = readFile(fixtureFolder() / c.file);
     ASSERT_FALSE(file.empty());

@@ -44,21 +44,12 @@ Bytes enhancedMetafile(int32_t frameRight, int32_t frameBottom, uint32_t totalSi
   return b;
 }
 
+// In 16-bit words: the header (kind, header size, version, whole size, no objects, largest
+// record, no parameters), SetWindowExt(y, x) and the end-of-file record.
 Bytes windowsMetafile(int16_t extentX, int16_t extentY) {
+  const uint16_t words[] = {1, 9, 0x300, 17, 0, 0, 5, 0, 0, 5, 0, 0x020C, uint16_t(extentY), uint16_t(extentX), 3, 0, 0};
   Bytes b;
-  previewtest::put16(b, 1);
-  previewtest::put16(b, 9);
-  previewtest::put16(b, 0x300);
-  previewtest::put32(b, (18 + 10 + 6) / 2);
-  previewtest::put16(b, 0);
-  previewtest::put32(b, 5);
-  previewtest::put16(b, 0);
-  previewtest::put32(b, 5);  // SetWindowExt(y, x)
-  previewtest::put16(b, 0x020C);
-  previewtest::put16(b, uint16_t(extentY));
-  previewtest::put16(b, uint16_t(extentX));
-  previewtest::put32(b, 3);  // end of file
-  previewtest::put16(b, 0);
+  for (uint16_t word : words) previewtest::put16(b, word);
   return b;
 }
 

@@ -31,7 +31,6 @@ class ArgumentCheck : public ::testing::Test {
   // A well-typed call opens the explorer: a watcher cancels it as soon as it shows.
   std::vector<HostEvent> CallAndCancel(resbuf *args) {
     devhostClearEvents();
-    std::vector<HostEvent> events;
     const BrowseOutcome outcome = Browse(args, [](HWND frame) { PostMessageA(frame, WM_COMMAND, 32796, 0); });
     EXPECT_TRUE(outcome.watcherFoundFrame);
     m_resultKind = outcome.resultKind;
@@ -44,50 +43,46 @@ class ArgumentCheck : public ::testing::Test {
   int m_resultKind = 0;
 };
 
-// Missing arguments print, then alert, then release; a first argument of the wrong type too.
-TEST_F(ArgumentCheck, MissingArgumentsOrAFirstArgumentNotAShort) {
+// The arguments are checked one by one. Missing ones, or a first one of the wrong type, print,
+// then alert, then release; a wrong type at any later position releases first, then alerts,
+// then prints, and beats a gap after it.
+TEST_F(ArgumentCheck, MissingArgumentsAndWrongTypesInTheOrderOfWhereTheCheckStopped) {
+  const auto printedFirst = [](const wchar_t *text, int nodes) {
+    std::vector<HostEvent> events{Printed(text), Alerted(text)};
+    if (nodes) events.push_back(Released(nodes));
+    return events;
+  };
+  const auto releasedFirst = [](int nodes) {
+    return std::vector<HostEvent>{Released(nodes), Alerted(kWrongType), Printed(kWrongType)};
+  };
   const std::pair<resbuf *, std::vector<HostEvent>> rows[] = {
-      {nullptr, {Printed(kMissing), Alerted(kMissing)}},
-      {acutBuildList(RTSTR, L"0", RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTSTR, L"", 0),
-       {Printed(kWrongType), Alerted(kWrongType), Released(5)}},
-      {acutBuildList(RTLONG, 70000, 0), {Printed(kWrongType), Alerted(kWrongType), Released(1)}},
-      {acutBuildList(RTSHORT, 0, 0), {Printed(kMissing), Alerted(kMissing), Released(1)}},
-      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", 0), {Printed(kMissing), Alerted(kMissing), Released(4)}}};
+      {nullptr, printedFirst(kMissing, 0)},
+      {acutBuildList(RTSTR, L"0", RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTSTR, L"", 0), printedFirst(kWrongType, 5)},
+      {acutBuildList(RTLONG, 70000, 0), printedFirst(kWrongType, 1)},
+      {acutBuildList(RTSHORT, 0, 0), printedFirst(kMissing, 1)},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", 0), printedFirst(kMissing, 4)},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"a", 0), printedFirst(kMissing, 3)},
+      {acutBuildList(RTSHORT, 0, RTSTR, L"0", RTSTR, L"", RTSTR, L"", RTSTR, L"", 0), releasedFirst(5)},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 1, RTSTR, L"", RTSTR, L"", 0), releasedFirst(5)},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTREAL, 1.0, RTSTR, L"", 0), releasedFirst(5)},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTNIL, 0), releasedFirst(5)},
+      {acutBuildList(RTSHORT, 0, RTSTR, L"x", 0), releasedFirst(2)},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 1, 0), releasedFirst(3)}};
   for (const auto &[args, events] : rows) {
     EXPECT_EQ(Call(args), events);
     EXPECT_EQ(devhostResultKind(), RTNONE);
   }
 }
 
-TEST_F(ArgumentCheck, WrongTypeAtAnyLaterPositionReleasesFirstThenAlertsThenPrints) {
-  const std::vector<HostEvent> expected{Released(5), Alerted(kWrongType), Printed(kWrongType)};
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSTR, L"0", RTSTR, L"", RTSTR, L"", RTSTR, L"", 0)), expected);
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 1, RTSTR, L"", RTSTR, L"", 0)), expected);
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTREAL, 1.0, RTSTR, L"", 0)), expected);
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTNIL, 0)), expected);
-  EXPECT_EQ(devhostResultKind(), RTNONE);
-}
-
-TEST_F(ArgumentCheck, ArgumentsAreCheckedOneByOneSoAnEarlierWrongTypeBeatsALaterGap) {
-  const std::vector<HostEvent> wrongType{Released(2), Alerted(kWrongType), Printed(kWrongType)};
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSTR, L"x", 0)), wrongType);
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 1, 0)),
-            (std::vector<HostEvent>{Released(3), Alerted(kWrongType), Printed(kWrongType)}));
-  EXPECT_EQ(Call(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"a", 0)),
-            (std::vector<HostEvent>{Printed(kMissing), Alerted(kMissing), Released(3)}));
-  EXPECT_EQ(devhostResultKind(), RTNONE);
-}
-
+// A well-typed call releases its arguments, extra ones too, and gives nil when cancelled.
 TEST_F(ArgumentCheck, WellTypedCallReleasesItsArgumentsAndGivesNilWhenCancelled) {
-  EXPECT_EQ(CallAndCancel(acutBuildList(RTSHORT, 0, RTSHORT, -3, RTSTR, L"", RTSTR, L"", RTSTR, L"", 0)),
-            (std::vector<HostEvent>{Released(5)}));
-  EXPECT_EQ(m_resultKind, RTNIL);
-}
-
-TEST_F(ArgumentCheck, ExtraArgumentsAreIgnored) {
-  EXPECT_EQ(CallAndCancel(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTSTR, L"", RTSHORT, 7, RTSTR, L"x", 0)),
-            (std::vector<HostEvent>{Released(7)}));
-  EXPECT_EQ(m_resultKind, RTNIL);
+  const std::pair<resbuf *, int> rows[] = {
+      {acutBuildList(RTSHORT, 0, RTSHORT, -3, RTSTR, L"", RTSTR, L"", RTSTR, L"", 0), 5},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTSTR, L"", RTSHORT, 7, RTSTR, L"x", 0), 7}};
+  for (const auto &[args, nodes] : rows) {
+    EXPECT_EQ(CallAndCancel(args), (std::vector<HostEvent>{Released(nodes)}));
+    EXPECT_EQ(m_resultKind, RTNIL);
+  }
 }
 
 TEST_F(ArgumentCheck, OverlongTextsAreCutNotOverrun) {

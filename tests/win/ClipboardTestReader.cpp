@@ -1,4 +1,4 @@
-// Second process of the clipboard test: reads the clipboard's file list the way other programs
+// Second process of the file command test: reads the clipboard's file list the way other programs
 // do (the shell's own DragQueryFile) and prints its header and paths, one a line.
 #include <windows.h>
 #include <shellapi.h>

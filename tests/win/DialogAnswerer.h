@@ -27,22 +27,15 @@ class DialogAnswerer {
   }
 
  private:
-  struct Search {
-    int button;
-    HWND found;
-  };
-
-  static BOOL CALLBACK Match(HWND window, LPARAM param) {
-    auto *search = reinterpret_cast<Search *>(param);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    char className[32] = "";
-    GetClassNameA(window, className, sizeof className);
-    if (process != GetCurrentProcessId() || std::string(className) != "#32770" || !IsWindowVisible(window) ||
-        !GetDlgItem(window, search->button))
-      return TRUE;
-    search->found = window;
-    return FALSE;
+  // A visible dialog of this process that has the button, or null.
+  HWND Find() const {
+    for (HWND window = FindWindowExA(nullptr, nullptr, "#32770", nullptr); window;
+         window = FindWindowExA(nullptr, window, "#32770", nullptr)) {
+      DWORD process = 0;
+      GetWindowThreadProcessId(window, &process);
+      if (process == GetCurrentProcessId() && IsWindowVisible(window) && GetDlgItem(window, m_nButton)) return window;
+    }
+    return nullptr;
   }
 
   void Stop() {
@@ -52,19 +45,17 @@ class DialogAnswerer {
 
   void Watch() {
     for (int tries = 0; tries < 300 && !m_bStop; ++tries) {
-      Search search{m_nButton, nullptr};
-      EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
-      if (search.found) {
+      if (const HWND found = Find()) {
         char caption[256] = "";
-        GetWindowTextA(search.found, caption, sizeof caption);
+        GetWindowTextA(found, caption, sizeof caption);
         m_caption = caption;
-        for (HWND child = FindWindowExA(search.found, nullptr, "Static", nullptr); child;
-             child = FindWindowExA(search.found, child, "Static", nullptr)) {
+        for (HWND child = FindWindowExA(found, nullptr, "Static", nullptr); child;
+             child = FindWindowExA(found, child, "Static", nullptr)) {
           wchar_t text[2048] = L"";
           GetWindowTextW(child, text, 2048);
           m_text += text;
         }
-        SendMessageA(GetDlgItem(search.found, m_nButton), BM_CLICK, 0, 0);
+        SendMessageA(GetDlgItem(found, m_nButton), BM_CLICK, 0, 0);
         return;
       }
       Sleep(50);

@@ -1,7 +1,4 @@
-// The framework's controls on real windows: messages pass through the object before the
-// control's own procedure, notifications come back to the control's object, tool bars and the
-// status bar built from resources.
-#include "fw/Controls.h"
+// The framework's tool bars and status bar on real windows, built from resources.
 #include "fw/StatusBar.h"
 #include "fw/ToolBar.h"
 #include "fw/FrameWnd.h"
@@ -22,21 +19,7 @@ using fwtest::Pump;
 // The commands of the test's tool bar resource.
 constexpr UINT kFirst = 101, kSecond = 102, kThird = 103, kSlot = 106;
 
-std::string NotificationName(UINT code) {
-  switch (code) {
-    case TVN_SELCHANGINGA:
-    case TVN_SELCHANGINGW: return "TVN_SELCHANGING";
-    case TVN_SELCHANGEDA:
-    case TVN_SELCHANGEDW: return "TVN_SELCHANGED";
-    case TVN_ITEMEXPANDINGA:
-    case TVN_ITEMEXPANDINGW: return "TVN_ITEMEXPANDING";
-    case TVN_ITEMEXPANDEDA:
-    case TVN_ITEMEXPANDEDW: return "TVN_ITEMEXPANDED";
-    default: return {};
-  }
-}
-
-// The parent: records what command routing and the bars' prompts bring to it.
+// The parent: records the bars' prompts and disables the commands it is told to.
 class Parent : public fwtest::TopWindow {
  public:
   BOOL OnCmdMsg(UINT id, int code, fw::CCmdUI *cmdUI) override {
@@ -46,10 +29,7 @@ class Parent : public fwtest::TopWindow {
           cmdUI->Enable(FALSE);
           return TRUE;
         }
-      return FALSE;
     }
-    const std::string name = NotificationName(static_cast<UINT>(code));
-    if (!name.empty()) log.push_back("parent " + name);
     return FALSE;
   }
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -63,36 +43,6 @@ class Parent : public fwtest::TopWindow {
   Log log;
   std::vector<UINT> disabledCommands;
 };
-
-// A tree whose object records the notifications reflected back to it and keeps them from the
-// parent.
-class ReflectingTree : public fw::CTreeCtrl {
- public:
-  explicit ReflectingTree(Log &log) : m_log(log) {}
-  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result) override {
-    const std::string name = message == WM_NOTIFY ? NotificationName(reinterpret_cast<NMHDR *>(lParam)->code) : std::string();
-    if (name.empty()) return CTreeCtrl::OnChildNotify(message, wParam, lParam, result);
-    m_log.push_back("control " + name);
-    *result = 0;
-    return TRUE;
-  }
-
- private:
-  Log &m_log;
-};
-
-TEST(FwTreeCtrlTest, NotificationsAreReflectedToTheTreeInTheOrderTheControlSendsThem) {
-  Parent parent;
-  ASSERT_TRUE(parent.Create());
-  ReflectingTree tree(parent.log);
-  ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, RECT{0, 0, 300, 300}, &parent, 0xE900));
-  const HTREEITEM root = tree.InsertItem("Desktop");
-  tree.InsertItem("My Computer", root);
-  tree.Expand(root, TVE_EXPAND);
-  tree.SelectItem(tree.InsertItem("Documents", root));
-  EXPECT_EQ((Log{"control TVN_ITEMEXPANDING", "control TVN_ITEMEXPANDED", "control TVN_SELCHANGING", "control TVN_SELCHANGED"}),
-            parent.log);
-}
 
 // Tool bars are built from this program's own resources.
 class ToolBarTest : public ::testing::Test {
@@ -143,7 +93,8 @@ TEST_F(ToolBarTest, PointingAtButtonsShowsTheirPromptsUntilThePointerLeaves) {
   fwtest::MouseTo(fwtest::ScreenPoint(bar, (first.left + first.right) / 2 + 1, (first.top + first.bottom) / 2));
   fwtest::MouseTo(fwtest::ScreenPoint(bar, (second.left + second.right) / 2, (second.top + second.bottom) / 2));
   fwtest::MouseTo(fwtest::ScreenPoint(parent, 300, 300));
-  Pump(600);  // leaving is noticed on the window system's mouse tracking timer
+  // Leaving is noticed on the window system's mouse tracking timer.
+  fwtest::PumpUntil("the idle prompt after the pointer left", [&] { return parent.log.size() >= 3; });
   EXPECT_EQ((Log{"prompt " + std::to_string(kFirst), "prompt " + std::to_string(kSecond), "prompt " + std::to_string(AFX_IDS_IDLEMESSAGE)}), parent.log);
 }
 

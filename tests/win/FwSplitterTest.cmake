@@ -5,4 +5,4 @@ target_sources(FwSplitterTest PRIVATE
   ${CMAKE_SOURCE_DIR}/src/fw/FrameWnd.cpp
   ${CMAKE_SOURCE_DIR}/src/fw/Wnd.cpp
   ${CMAKE_SOURCE_DIR}/src/fw/WinApp.cpp)
-target_link_libraries(FwSplitterTest PRIVATE comctl32 comdlg32)
+target_link_libraries(FwSplitterTest PRIVATE comctl32 comdlg32 winspool)

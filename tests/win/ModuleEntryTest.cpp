@@ -31,6 +31,7 @@ TEST(ModuleEntry, TheFunctionIsDefinedInEachDrawingAndUndefinedWhenOneCloses) {
   EXPECT_TRUE(devhostIsDefined(1, L"Lumvex"));
 }
 
+// Calls go only to drawings that defined the function.
 TEST(ModuleEntry, UnloadMessageLeavesOpenDrawingsUntilTheirOwnUnload) {
   LoadedModule module(2);
   EXPECT_EQ(devhostSendEntryMessage(kUnloadAppMsg), kRetOK);
@@ -40,6 +41,9 @@ TEST(ModuleEntry, UnloadMessageLeavesOpenDrawingsUntilTheirOwnUnload) {
   EXPECT_EQ(devhostSendEntryMessage(kUnloadDwgMsg), kRetOK);
   EXPECT_TRUE(devhostIsDefined(0, L"Lumvex"));
   EXPECT_FALSE(devhostIsDefined(1, L"Lumvex"));
+  EXPECT_FALSE(devhostInvoke(L"Lumvex", nullptr));
+  devhostActivateDrawing(0);
+  EXPECT_TRUE(devhostInvoke(L"lumvex", nullptr));
 }
 
 TEST(ModuleEntry, OtherMessagesAreAnsweredWithoutAction) {
@@ -60,15 +64,6 @@ TEST(ModuleEntry, FunctionCodeZeroRunsTheBrowseCallCodesOutsideTheTableRunNothin
   EXPECT_TRUE(HostEvents().empty());
   EXPECT_TRUE(devhostInvokeCode(0, nullptr));
   EXPECT_EQ(HostEvents(), (std::vector<HostEvent>{Printed(L"\nMissing parametrs\n"), Alerted(L"\nMissing parametrs\n")}));
-}
-
-TEST(ModuleEntry, CallsGoOnlyToDrawingsThatDefinedTheFunction) {
-  LoadedModule module(2);
-  devhostActivateDrawing(0);
-  devhostSendEntryMessage(kUnloadDwgMsg);
-  EXPECT_FALSE(devhostInvoke(L"Lumvex", nullptr));
-  devhostActivateDrawing(1);
-  EXPECT_TRUE(devhostInvoke(L"lumvex", nullptr));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // window's WM_PAINT, as a thumbnail tile does, and reads the pixels back.
 #include "../native/PreviewTestFiles.h"
 #include "ScratchFolder.h"
+#include "ScreenPixels.h"
 #include "host/HostApi.h"
 #include "preview/PreviewTestApi.h"
 
@@ -58,25 +59,10 @@ class PreviewWindow {
 
   // The window as 0x00RRGGBB pixels, top row first.
   std::vector<uint32_t> pixels() const {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = m_width;
-    info.bmiHeader.biHeight = -m_height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void *bits = nullptr;
-    const HDC windowDc = GetDC(m_window), memoryDc = CreateCompatibleDC(windowDc);
-    const HBITMAP section = CreateDIBSection(windowDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = SelectObject(memoryDc, section);
-    BitBlt(memoryDc, 0, 0, m_width, m_height, windowDc, 0, 0, SRCCOPY);
-    GdiFlush();
-    std::vector<uint32_t> result(static_cast<uint32_t *>(bits), static_cast<uint32_t *>(bits) + size_t(m_width) * m_height);
-    for (uint32_t &pixel : result) pixel &= 0xFFFFFF;
-    SelectObject(memoryDc, old);
-    DeleteObject(section);
-    DeleteDC(memoryDc);
+    const HDC windowDc = GetDC(m_window);
+    const std::vector<DWORD> pixels = DcPixels(windowDc, RECT{0, 0, m_width, m_height});
     ReleaseDC(m_window, windowDc);
-    return result;
+    return std::vector<uint32_t>(pixels.begin(), pixels.end());
   }
   const int m_width, m_height;
 
@@ -148,17 +134,8 @@ Bytes solid(bool png, uint32_t colour) {
 TEST(PreviewPainter, EveryFixtureInWideAndTallWindows) {
   const std::filesystem::path folder = std::filesystem::path(L"Z:" LUMVEX_FIXTURES_DIR) / "dwg";
   ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
-  const struct {
-    const char *file;
-    int width, height;  // 0: the drawing shows no picture
-  } fixtures[] = {
-      {"r14-example.dwg", 216, 140},       {"r2000-arc.dwg", 256, 102},     {"r2004-hatch.dwg", 184, 113},
-      {"r2007-two-bitmaps.dwg", 256, 160}, {"r2010-line.dwg", 256, 102},    {"r2013-arc-png.dwg", 256, 102},
-      {"r2013-leader-png.dwg", 591, 448},  {"r2018-header-only.dwg", 0, 0}, {"r2018-no-images.dwg", 0, 0},
-      {"r11-no-preview.dwg", 0, 0},
-  };
   PreviewWindow wide(360, 160), tall(150, 260);
-  for (const auto &fixture : fixtures) {
+  for (const previewtest::FixtureDrawing &fixture : previewtest::kFixtureDrawings) {
     SCOPED_TRACE(fixture.file);
     ASSERT_TRUE(std::filesystem::exists(folder / fixture.file));
     for (PreviewWindow *window : {&wide, &tall}) {
@@ -190,9 +167,9 @@ TEST(PreviewPainter, HostileOrMissingDrawingsLeaveTheBackground) {
   previewtest::set32(pastEnd, previewtest::kDirectoryAddress + 21 + 9 + 5, 0x7FFFFFFF);
   Bytes pngBomb = lineArt(true, 40, 30);
   previewtest::set32(pngBomb, 16, 0x00A00000);  // width 40960 and a bad checksum
-  for (const std::wstring &path : {Write(temp, "past-end.dwg", pastEnd),
-                                   Write(temp, "bomb.dwg", previewtest::buildDrawing({{6, pngBomb}})),
-                                   Write(temp, "empty.dwg", Bytes()), std::filesystem::path(temp.File("missing.dwg")).wstring()}) {
+  for (const std::wstring &path :
+       {Write(temp, "past-end.dwg", pastEnd), Write(temp, "bomb.dwg", previewtest::buildDrawing({{6, pngBomb}})),
+        Write(temp, "empty.dwg", Bytes()), std::filesystem::path(temp.File("missing.dwg")).wstring()}) {
     EXPECT_FALSE(window.show(path));
     expectLetterbox(window, 0, 0);
   }

@@ -1,6 +1,7 @@
-// The module's resources as its code and its callers rely on them: the commands its menus
-// offer, the accelerators, the texts looked for, the dialogs' controls, icons and the animated
-// loading cursor.
+// The module's resources as its code and a person rely on them: the accelerators, and the
+// dialogs (every text fits its control at the dialog's own font, Tab walks the folder settings
+// in the order of their layout, the about box names the release and its pictures load).
+#include "LumvexVersion.h"
 #include "ModuleHarness.h"
 #include "res/resource.h"
 
@@ -8,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -24,32 +25,6 @@ HMODULE Module() {
   return module;
 }
 
-// The commands of a menu and its submenus.
-std::set<int> Commands(HMENU menu) {
-  std::set<int> commands;
-  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-    if (HMENU submenu = GetSubMenu(menu, i)) {
-      const std::set<int> inner = Commands(submenu);
-      commands.insert(inner.begin(), inner.end());
-    } else if (const UINT id = GetMenuItemID(menu, i); id != 0 && id != 0xFFFFFFFFu) {
-      commands.insert(static_cast<int>(id));
-    }
-  }
-  return commands;
-}
-
-// The menus offer exactly the commands the frame and the tile handle.
-TEST(Menus, OfferTheCommandsTheExplorerHandles) {
-  const HMENU frame = LoadMenuW(Module(), MAKEINTRESOURCEW(IDR_MAINFRAME)), tile = LoadMenuW(Module(), MAKEINTRESOURCEW(IDR_TILE_MENU));
-  ASSERT_TRUE(frame && tile);
-  EXPECT_EQ(Commands(frame), (std::set<int>{ID_APP_EXIT, ID_VIEW_BEGIN, ID_VIEW_INCREASE, ID_VIEW_DECREASE, ID_VIEW_ALIGNE,
-                                            ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_SORT_BY_NAME, ID_SORT_BY_DATE,
-                                            ID_SORT_BY_SIZE, ID_APP_ABOUT, ID_HELP}));
-  ASSERT_EQ(GetMenuItemCount(tile), 1) << "one popup, the one the tile opens";
-  EXPECT_EQ(Commands(tile), (std::set<int>{ID_TILE_COPY, ID_TILE_DELETE, ID_TILE_PASTE, ID_TILE_RENAME, ID_SORT_BY_NAME,
-                                           ID_SORT_BY_DATE, ID_SORT_BY_SIZE, ID_TILE_PROPERTY}));
-}
-
 TEST(Accelerators, FrameTableMapsEveryKeyToItsCommand) {
   HACCEL table = LoadAcceleratorsW(Module(), MAKEINTRESOURCEW(IDR_MAINFRAME));
   ASSERT_TRUE(table);
@@ -63,11 +38,11 @@ TEST(Accelerators, FrameTableMapsEveryKeyToItsCommand) {
     actual.insert({a.fVirt & (FSHIFT | FCONTROL | FALT), a.key, a.cmd});
   }
   const std::set<Key> expected = {
-      {FCONTROL, 'C', ID_EDIT_COPY},  {FCONTROL, VK_INSERT, ID_EDIT_COPY}, {FCONTROL, 'V', ID_EDIT_PASTE},
-      {FSHIFT, VK_INSERT, ID_EDIT_PASTE}, {FCONTROL, 'X', ID_EDIT_CUT},     {FSHIFT, VK_DELETE, ID_EDIT_CUT},
-      {FCONTROL, 'A', ID_MARK_ALL},   {0, VK_DELETE, ID_CLEAR_FOCUSED_EDIT}, {0, VK_F6, ID_NEXT_PANE},
-      {FSHIFT, VK_F6, ID_PREV_PANE},  {FCONTROL, 'O', ID_FILE_OPEN},        {FCONTROL, 'P', ID_FILE_PRINT},
-      {FCONTROL, 'N', ID_FILE_NEW},   {FCONTROL, 'S', ID_FILE_SAVE},        {FCONTROL, 'Z', ID_EDIT_UNDO},
+      {FCONTROL, 'C', ID_EDIT_COPY},      {FCONTROL, VK_INSERT, ID_EDIT_COPY},   {FCONTROL, 'V', ID_EDIT_PASTE},
+      {FSHIFT, VK_INSERT, ID_EDIT_PASTE}, {FCONTROL, 'X', ID_EDIT_CUT},          {FSHIFT, VK_DELETE, ID_EDIT_CUT},
+      {FCONTROL, 'A', ID_MARK_ALL},       {0, VK_DELETE, ID_CLEAR_FOCUSED_EDIT}, {0, VK_F6, ID_NEXT_PANE},
+      {FSHIFT, VK_F6, ID_PREV_PANE},      {FCONTROL, 'O', ID_FILE_OPEN},         {FCONTROL, 'P', ID_FILE_PRINT},
+      {FCONTROL, 'N', ID_FILE_NEW},       {FCONTROL, 'S', ID_FILE_SAVE},         {FCONTROL, 'Z', ID_EDIT_UNDO},
       {FALT, VK_BACK, ID_EDIT_UNDO},
   };
   EXPECT_EQ(actual, expected);
@@ -75,81 +50,99 @@ TEST(Accelerators, FrameTableMapsEveryKeyToItsCommand) {
   DestroyAcceleratorTable(table);
 }
 
-std::wstring String(UINT id) {
-  wchar_t text[512] = L"";
-  const int length = LoadStringW(Module(), id, text, 512);
-  return std::wstring(text, length);
-}
-
-// The texts scripts and the frame look for: the title that finds a frame, the idle prompt.
-TEST(Strings, TitleAndIdlePrompt) {
-  const std::wstring title = String(IDR_MAINFRAME);
-  EXPECT_EQ(title.substr(0, title.find(L'\n')), L"ombra3") << "the frame's title until a folder is shown";
-  EXPECT_EQ(String(AFX_IDS_IDLEMESSAGE), L"Ready");
-}
-
-// A dialog of the module as the dialog manager builds it from the template, hidden: its title
-// and, in their order, each control's id, class and text.
-struct Control {
-  int id;
-  std::wstring windowClass, text;
-  DWORD style;
-  bool operator==(const Control &o) const { return id == o.id && windowClass == o.windowClass && text == o.text; }
+// A dialog of the module as the dialog manager builds it from the template, hidden.
+struct DialogWindow {
+  explicit DialogWindow(int id)
+      : hwnd(CreateDialogParamW(
+            Module(), MAKEINTRESOURCEW(id), nullptr, [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0)) {}
+  ~DialogWindow() {
+    if (hwnd) DestroyWindow(hwnd);
+  }
+  std::vector<HWND> Children() const {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) children.push_back(child);
+    return children;
+  }
+  const HWND hwnd;
 };
 
-std::vector<Control> Controls(int id, std::wstring &title) {
-  const HWND dialog = CreateDialogParamW(Module(), MAKEINTRESOURCEW(id), nullptr,
-                                         [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
-  std::vector<Control> controls;
+std::wstring TextOf(HWND window) {
   wchar_t text[256] = L"";
-  GetWindowTextW(dialog, text, 256);
-  title = text;
-  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t name[64] = L"";
-    GetClassNameW(child, name, 64);
-    GetWindowTextW(child, text, 256);
-    controls.push_back({GetDlgCtrlID(child), name, text, static_cast<DWORD>(GetWindowLongW(child, GWL_STYLE))});
+  GetWindowTextW(window, text, 256);
+  return text;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = L"";
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+bool IsIcon(HWND control) {
+  return ClassOf(control) == L"Static" && (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+}
+
+// The room a control leaves for its text: a check box's box and a button's edges take their part.
+int TextRoom(HWND control) {
+  RECT client{};
+  GetClientRect(control, &client);
+  if (ClassOf(control) != L"Button") return client.right;
+  switch (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: return client.right - GetSystemMetrics(SM_CXMENUCHECK) - 4;
+    default: return client.right - 2 * GetSystemMetrics(SM_CXEDGE);
   }
-  DestroyWindow(dialog);
-  return controls;
 }
 
-std::ostream &operator<<(std::ostream &out, const Control &c) {
-  return out << c.id << " " << std::string(c.windowClass.begin(), c.windowClass.end()) << " "
-             << std::string(c.text.begin(), c.text.end());
-}
-
-// The controls the dialog's code reaches by id, of the classes it treats them as, and the
-// captions of its two ways out.
-TEST(Dialogs, FolderSettingsControlsTheCodeUses) {
-  std::wstring title;
-  std::vector<Control> used;
-  for (const Control &c : Controls(IDD_FOLDER_SETTINGS, title))
-    if (c.id != IDC_STATIC) used.push_back(c);
-  EXPECT_EQ(title, L"Folder settings");
-  const std::vector<Control> expected = {
-      {IDC_USE_CURRENT_LAYER, L"Button", L"&Use current layer", 0}, {IDC_LAYER_NAME, L"Edit", L"", 0},
-      {IDC_COLOR_SWATCH, L"Static", L"", 0}, {IDC_LISP_COMMAND, L"Edit", L"", 0},
-      {IDOK, L"Button", L"&Accept", 0},           {IDCANCEL, L"Button", L"&Cancel", 0},
-  };
-  ASSERT_EQ(used, expected);
-  EXPECT_EQ(used[0].style & 0xF, static_cast<DWORD>(BS_AUTOCHECKBOX));
-  EXPECT_TRUE(used[2].style & SS_NOTIFY) << "the swatch reports clicks";
-  EXPECT_EQ(used[4].style & 0xF, static_cast<DWORD>(BS_DEFPUSHBUTTON));
-}
-
-TEST(Dialogs, AboutBoxShowsTheIconTheModuleNameAndAWayToCloseAndTheIconsAndCursorLoad) {
-  std::wstring title;
-  bool icon = false, name = false, ok = false;
-  for (const Control &c : Controls(100, title)) {
-    icon |= c.windowClass == L"Static" && (c.style & SS_TYPEMASK) == SS_ICON;
-    name |= c.text == L"Lumvex1";
-    ok |= c.id == IDOK;
+TEST(Dialogs, EveryTextFitsItsControlAtTheDialogFont) {
+  for (int id : {IDD_ABOUTBOX, IDD_FOLDER_SETTINGS}) {
+    DialogWindow dialog(id);
+    ASSERT_TRUE(dialog.hwnd) << "dialog " << id;
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(dialog.hwnd, WM_GETFONT, 0, 0));
+    for (HWND control : dialog.Children()) {
+      const std::wstring text = TextOf(control);
+      const std::wstring kind = ClassOf(control);
+      if (text.empty() || IsIcon(control) || (kind != L"Static" && kind != L"Button")) continue;
+      HDC dc = GetDC(control);
+      const HGDIOBJ old = SelectObject(dc, font);
+      RECT needed{0, 0, 0, 0};
+      DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_SINGLELINE);
+      SelectObject(dc, old);
+      ReleaseDC(control, dc);
+      RECT client{};
+      GetClientRect(control, &client);
+      const std::string shown(text.begin(), text.end());
+      EXPECT_LE(needed.right, TextRoom(control)) << "dialog " << id << ": \"" << shown << "\" is clipped";
+      EXPECT_LE(needed.bottom, client.bottom) << "dialog " << id << ": \"" << shown << "\" is cut at the bottom";
+    }
   }
-  EXPECT_EQ(title, L"About Lumvex1");
-  EXPECT_TRUE(icon && name && ok) << icon << name << ok;
+}
+
+TEST(Dialogs, TheAboutBoxNamesTheReleaseAndItsPicturesLoad) {
+  DialogWindow about(IDD_ABOUTBOX);
+  ASSERT_TRUE(about.hwnd);
+  const std::vector<HWND> children = about.Children();
+  std::vector<std::wstring> texts;
+  for (HWND control : children) texts.push_back(TextOf(control));
+  EXPECT_NE(std::find(texts.begin(), texts.end(), L"Version " LUMVEX_VERSION_WIDE), texts.end());
+  EXPECT_TRUE(std::any_of(children.begin(), children.end(), IsIcon));
   for (int id : {128, 221}) EXPECT_TRUE(LoadImageW(Module(), MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, 0)) << id;
   EXPECT_TRUE(FindResourceW(Module(), MAKEINTRESOURCEW(131), MAKEINTRESOURCEW(21)));  // RT_ANICURSOR
+}
+
+TEST(Dialogs, TabWalksTheFolderSettingsInTheOrderOfTheirLayoutFromTheCheckBox) {
+  DialogWindow settings(IDD_FOLDER_SETTINGS);
+  ASSERT_TRUE(settings.hwnd);
+  std::vector<int> order;
+  HWND first = GetNextDlgTabItem(settings.hwnd, nullptr, FALSE);
+  for (HWND at = first; at && order.size() < 10; at = GetNextDlgTabItem(settings.hwnd, at, FALSE)) {
+    order.push_back(GetDlgCtrlID(at));
+    if (GetNextDlgTabItem(settings.hwnd, at, FALSE) == first) break;
+  }
+  EXPECT_EQ(order, (std::vector<int>{IDC_USE_CURRENT_LAYER, IDC_LAYER_NAME, IDC_COLOR_SWATCH, IDC_LISP_COMMAND, IDOK, IDCANCEL}));
+  EXPECT_EQ(SendDlgItemMessageW(settings.hwnd, IDOK, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
-// The children button of a shell item before its children are known, from what its folder
-// reports when asked: a shell reports only the attributes it is asked for.
+// What the module asks the shell: the children button of a shell item before its children are
+// known, from what its folder reports when asked (a shell reports only the attributes it is
+// asked for); and the start folder's shell path, put together from the names the shell really
+// gives (Wine's here).
 #include "explorer/ShellAttributes.h"
+#include "host/StartShellPath.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 // A folder whose one item has `attributes`; it answers with those it is asked for.
@@ -53,5 +58,24 @@ TEST(ShellAttributes, ChildrenButtonFromWhatTheFolderReportsWhenAsked) {
     EXPECT_EQ(ChildrenButton(&folder, &child, row.listNonFolders), row.button) << row.name;
   }
   EXPECT_EQ(ChildrenButton(nullptr, &child, false), 0) << "no folder to ask";
+}
+
+std::string StartShellPath(const std::string &folder, size_t capacity = 260) {
+  std::string out(capacity, '#');
+  MakeStartShellPath(folder.c_str(), out.data(), capacity);
+  return out.c_str();
+}
+
+TEST(StartShellPath, DrivesAndNetworkFoldersByTheirShellNamesLeftEmptyWhenTooLong) {
+  EXPECT_EQ(StartShellPath("C:\\Proj\\plan.dwg"), "Desktop\\My Computer\\ (C:)\\Proj\\");
+  EXPECT_EQ(StartShellPath("z:\\blocks\\"), "Desktop\\My Computer\\ (Z:)\\blocks\\");
+  EXPECT_EQ(StartShellPath("C:plan.dwg"), "Desktop\\My Computer\\ (C:)") << "no folder: the drive itself";
+  EXPECT_EQ(StartShellPath("\\\\server\\share\\dwg\\"), "Desktop\\My Network Places\\\\server\\share\\dwg\\");
+  // "/" as LISP programs write it
+  EXPECT_EQ(StartShellPath("C:/Proj/plan.dwg"), "Desktop\\My Computer\\ (C:)\\Proj\\");
+  EXPECT_EQ(StartShellPath("//server/share/dwg/"), "Desktop\\My Network Places\\\\server\\share\\dwg\\");
+  EXPECT_EQ(StartShellPath("C:\\Proj\\", 32), "Desktop\\My Computer\\ (C:)\\Proj\\");
+  EXPECT_EQ(StartShellPath("C:\\Proj\\", 31), "");
+  EXPECT_EQ(StartShellPath("C:\\" + std::string(250, 'd') + "\\"), "");
 }
 }  // namespace
