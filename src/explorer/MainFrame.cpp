@@ -176,6 +176,7 @@ void CMainFrame::UpdateLayerLabel() {
   }
   if (layer.empty()) layer = "Current";
   m_wndLayerLabel.SetWindowText(" Layer name: " + layer);
+  m_wndToolBar.FitLayerLabel();
 }
 
 void CMainFrame::SetSearchText(const std::string &text) {

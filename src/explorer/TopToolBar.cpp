@@ -9,7 +9,6 @@ constexpr int kSearchBoxWidth = 125;
 constexpr int kLayerLabelExtra = 1000;
 constexpr char kSearchLabelText[] = "Search:";
 constexpr char kLayerLabelText[] = " Layer name:";
-constexpr int kLayerLabelLines = 2;
 }  // namespace
 
 SIZE CTopToolBar::TextExtent(const std::string &text) const {
@@ -82,10 +81,32 @@ void CTopToolBar::LayOutInColumn() {
   const int width = std::max<int>(kSearchBoxWidth, buttons.left);
   m_pSearchLabel->MoveWindow(SizeItem(firstSlot, ID_SEARCH_LABEL, width));
   PlaceSearchBox(SizeItem(CommandToIndex(ID_SEARCH_BOX), ID_SEARCH_BOX, width));
-  // Two lines that wrap: " Layer name:" over the layer's name.
-  ::SetWindowLongA(m_pLayerLabel->m_hWnd, GWL_STYLE, ::GetWindowLongA(m_pLayerLabel->m_hWnd, GWL_STYLE) & ~SS_CENTERIMAGE);
-  RECT layer = SizeItem(CommandToIndex(ID_LAYER_LABEL), ID_LAYER_LABEL, width);
-  layer.bottom = layer.top + kLayerLabelLines * TextExtent(kLayerLabelText).cy;
-  m_pLayerLabel->MoveWindow(layer);
+  // Lines that wrap, long names broken where they must: " Layer name:" over the layer's name.
+  const LONG style = ::GetWindowLongA(m_pLayerLabel->m_hWnd, GWL_STYLE);
+  ::SetWindowLongA(m_pLayerLabel->m_hWnd, GWL_STYLE, (style & ~SS_CENTERIMAGE) | SS_EDITCONTROL);
+  m_pLayerLabel->MoveWindow(SizeItem(CommandToIndex(ID_LAYER_LABEL), ID_LAYER_LABEL, width));
+  FitLayerLabel();
+}
+
+void CTopToolBar::FitLayerLabel() {
+  if (!m_pLayerLabel || IsHorzDocked()) return;
+  RECT label;
+  m_pLayerLabel->GetWindowRect(&label);
+  ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT *>(&label), 2);
+  const int length = ::GetWindowTextLengthA(m_pLayerLabel->m_hWnd);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  ::GetWindowTextA(m_pLayerLabel->m_hWnd, &text[0], length + 1);
+  text.resize(static_cast<size_t>(length));
+  HDC dc = ::GetDC(m_pLayerLabel->m_hWnd);
+  if (!dc) return;
+  // Measured in the font the label draws with.
+  HFONT labelFont = reinterpret_cast<HFONT>(m_pLayerLabel->SendMessage(WM_GETFONT));
+  HGDIOBJ font = labelFont ? ::SelectObject(dc, labelFont) : nullptr;
+  RECT needed{0, 0, label.right - label.left, 0};
+  ::DrawTextA(dc, text.c_str(), length, &needed, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS);
+  if (font) ::SelectObject(dc, font);
+  ::ReleaseDC(m_pLayerLabel->m_hWnd, dc);
+  label.bottom = label.top + needed.bottom;
+  m_pLayerLabel->MoveWindow(label);
   m_pLayerLabel->Invalidate();
 }

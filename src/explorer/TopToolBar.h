@@ -1,7 +1,7 @@
 // The explorer's top tool bar: its buttons, then the "Search:" label, the search box and the
 // layer label, each laid on the separator item kept for it. Along the top or the bottom of the
 // frame they follow the buttons in one row; along a side they stand under the buttons, as wide
-// as the search box, and the layer label takes two lines so that the layer's name shows.
+// as the search box, and the layer label wraps onto as many lines as the layer's name needs.
 #pragma once
 
 #include "fw/ToolBar.h"
@@ -13,6 +13,8 @@ class CTopToolBar : public fw::CToolBar {
   // Takes the three controls (children of this bar) onto their items and places them for the
   // way the bar lies; false when the bar lacks one of the items.
   bool HoldControls(fw::CWnd &searchLabel, fw::CWnd &searchBox, fw::CWnd &layerLabel);
+  // The layer label's text changed: along a side it takes the lines the new text needs.
+  void FitLayerLabel();
 
  protected:
   void OnBarStyleChange(DWORD oldStyle, DWORD newStyle) override;

@@ -155,6 +155,8 @@ class TopBarDock : public BrowseTest {
 
 TEST_F(TopBarDock, DraggedByItsGripperItDocksOnEverySideAndKeepsItForTheNextBrowse) {
   for (const char *name : {"a.dwg", "plan.dwg", "plan2.dwg"}) m_folder.File(name, "");
+  const std::string layer = "EXTERIOR WALLS LOAD-BEARING-LEVEL-2";
+  m_folder.File("datains.ini", ("[Default Parameters]\r\nLayer=" + layer + "\r\n").c_str());
   m_state.Write("[Size]\r\nSplitterSize=150\r\nWindowWidth=1000\r\nWindowHeight=700\r\n");
   const std::wstring start = Wide(m_folder.Path() + "\\");
   const struct {
@@ -195,6 +197,7 @@ TEST_F(TopBarDock, DraggedByItsGripperItDocksOnEverySideAndKeepsItForTheNextBrow
   EXPECT_TRUE(marked) << "the found drawing's tile is not marked";
   ASSERT_EQ(first.texts.size(), 4u) << "title " << title;
   EXPECT_EQ(first.texts[0], Wide(m_folder.Path() + "\\plan2.dwg"));
+  EXPECT_EQ(first.texts[1], Wide(layer));
 
   std::string reopenedOn, backOn;
   Browse(BrowseArgs(start.c_str()), [&](HWND frame) {
