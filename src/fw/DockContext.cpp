@@ -1,5 +1,6 @@
 #include "fw/DockContext.h"
 
+#include "fw/Dialog.h"
 #include "fw/FrameWnd.h"
 
 #include <cstdlib>
@@ -93,10 +94,15 @@ void TrackDockDrag(CControlBar &bar, POINT start) {
           ::ReleaseCapture();
           break;
         case WM_RBUTTONDOWN: ::ReleaseCapture(); break;
-        case WM_KEYDOWN:
-          if (msg.wParam == VK_ESCAPE) ::ReleaseCapture();
+        default:
+          // The keyboard belongs to the drag, which Escape gives up; anything else (an end of
+          // the browse posted meanwhile) takes its usual way.
+          if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+            if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) ::ReleaseCapture();
+          } else if (!AfxPreTranslateMessage(&msg)) {
+            ::DispatchMessageA(&msg);
+          }
           break;
-        default: ::DispatchMessageA(&msg); break;
       }
     }
   }
