@@ -67,7 +67,8 @@ void CTopToolBar::LayOutInRow() {
   m_pSearchLabel->MoveWindow(
       SizeItem(CommandToIndex(ID_SEARCH_LABEL), ID_SEARCH_LABEL, TextExtent(kSearchLabelText).cx + 1));
   PlaceSearchBox(SizeItem(CommandToIndex(ID_SEARCH_BOX), ID_SEARCH_BOX, kSearchBoxWidth));
-  ::SetWindowLongA(m_pLayerLabel->m_hWnd, GWL_STYLE, ::GetWindowLongA(m_pLayerLabel->m_hWnd, GWL_STYLE) | SS_CENTERIMAGE);
+  const LONG style = ::GetWindowLongA(m_pLayerLabel->m_hWnd, GWL_STYLE);
+  ::SetWindowLongA(m_pLayerLabel->m_hWnd, GWL_STYLE, (style | SS_CENTERIMAGE) & ~SS_EDITCONTROL);
   m_pLayerLabel->MoveWindow(
       SizeItem(CommandToIndex(ID_LAYER_LABEL), ID_LAYER_LABEL, TextExtent(kLayerLabelText).cx + kLayerLabelExtra));
 }
