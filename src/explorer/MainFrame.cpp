@@ -22,9 +22,7 @@ namespace {
 // The side the user last docked the top tool bar on: the next explorer opens with it there, as
 // long as the host runs.
 UINT g_nTopBarDockBar = AFX_IDW_DOCKBAR_TOP;
-}  // namespace
 
-namespace {
 constexpr int kInitialPaneHeight = 100;
 constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
