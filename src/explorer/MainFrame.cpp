@@ -19,8 +19,10 @@
 CMainFrame *g_pMainFrame = nullptr;
 
 namespace {
-constexpr int kSearchBoxWidth = 125;
-constexpr int kLayerLabelExtra = 1000;
+// The side the user last docked the top tool bar on: the next explorer opens with it there, as
+// long as the host runs.
+UINT g_nTopBarDockBar = AFX_IDW_DOCKBAR_TOP;
+
 constexpr int kInitialPaneHeight = 100;
 constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
@@ -65,8 +67,12 @@ int CMainFrame::OnCreate(CREATESTRUCTA *cs) {
   if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | fw::CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
       !m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(sizeof kIndicators / sizeof kIndicators[0])))
     return -1;
+  m_wndToolBar.EnableDocking(fw::CBRS_ALIGN_ANY);
+  EnableDocking(fw::CBRS_ALIGN_ANY);
   DockControlBar(&m_wndToolBar);
+  m_wndToolBarBottom.EnableDocking(fw::CBRS_ALIGN_ANY);
   DockControlBar(&m_wndToolBarBottom);
+  if (g_nTopBarDockBar != AFX_IDW_DOCKBAR_TOP) DockControlBar(&m_wndToolBar, g_nTopBarDockBar);
   m_bComplete = true;
   return 0;
 }
@@ -76,36 +82,14 @@ bool CMainFrame::CreateTopBar() {
   if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, style, RECT{0, 0, 0, 0}, AFX_IDW_TOOLBAR) ||
       !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
     return false;
-  return CreateLabel(m_wndSearchLabel, m_wndToolBar, ID_SEARCH_LABEL, "Search:", 1) && CreateSearchBox() &&
-         CreateLabel(m_wndLayerLabel, m_wndToolBar, ID_LAYER_LABEL, " Layer name:", kLayerLabelExtra);
-}
-
-bool CMainFrame::CreateLabel(fw::CStatic &label, fw::CToolBar &bar, UINT slotId, const std::string &text, int extraWidth) {
-  const int index = bar.CommandToIndex(slotId);
-  if (index < 0) return false;
-  bar.SetButtonInfo(index, slotId, fw::TBBS_SEPARATOR, TextExtent(text).cx + extraWidth);
-  RECT rect;
-  bar.GetItemRect(index, &rect);
-  if (!label.Create(text, WS_CHILD | SS_CENTERIMAGE, rect, &bar)) return false;
-  label.ShowWindow(SW_SHOW);
-  return true;
-}
-
-bool CMainFrame::CreateSearchBox() {
-  const int index = m_wndToolBar.CommandToIndex(ID_SEARCH_BOX);
-  if (index < 0) return false;
-  m_wndToolBar.SetButtonInfo(index, ID_SEARCH_BOX, fw::TBBS_SEPARATOR, kSearchBoxWidth);
-  RECT rect;
-  m_wndToolBar.GetItemRect(index, &rect);
-  const int textHeight = TextExtent("L").cy;
-  const int d = (rect.bottom - rect.top - textHeight) / 2;
-  rect.top += d;
-  rect.bottom -= d;
-  const int edge = GetSystemMetrics(SM_CXEDGE);
-  rect.left += edge;
-  rect.right -= edge;
-  if (!m_wndSearch.Create(WS_CHILD | ES_AUTOHSCROLL | ES_NOHIDESEL, rect, &m_wndToolBar, ID_SEARCH_BOX)) return false;
+  if (!m_wndSearchLabel.Create("Search:", WS_CHILD | SS_CENTERIMAGE, RECT{}, &m_wndToolBar) ||
+      !m_wndSearch.Create(WS_CHILD | ES_AUTOHSCROLL | ES_NOHIDESEL, RECT{}, &m_wndToolBar, ID_SEARCH_BOX) ||
+      !m_wndLayerLabel.Create(" Layer name:", WS_CHILD | SS_CENTERIMAGE, RECT{}, &m_wndToolBar) ||
+      !m_wndToolBar.HoldControls(m_wndSearchLabel, m_wndSearch, m_wndLayerLabel))
+    return false;
+  m_wndSearchLabel.ShowWindow(SW_SHOW);
   m_wndSearch.ShowWindow(SW_SHOW);
+  m_wndLayerLabel.ShowWindow(SW_SHOW);
   return true;
 }
 
@@ -161,6 +145,7 @@ void CMainFrame::OnDestroy() {
     }
     if (g_pThumbView) g_pThumbView->GetPictureSize(g_pDoc->m_nPictureWidth, g_pDoc->m_nPictureHeight);
   }
+  if (m_bComplete) g_nTopBarDockBar = fw::DockBarOfAlign(m_wndToolBar.GetBarStyle());
   CFrameWnd::OnDestroy();
   EndBrowse(2);
 }
@@ -189,6 +174,7 @@ void CMainFrame::UpdateLayerLabel() {
   }
   if (layer.empty()) layer = "Current";
   m_wndLayerLabel.SetWindowText(" Layer name: " + layer);
+  m_wndToolBar.FitLayerLabel();
 }
 
 void CMainFrame::SetSearchText(const std::string &text) {

@@ -6,6 +6,7 @@
 #include "fw/FrameWnd.h"
 #include "fw/SplitterWnd.h"
 #include "fw/StatusBar.h"
+#include "explorer/TopToolBar.h"
 #include "fw/ToolBar.h"
 #include "thumbs/EditSearch.h"
 
@@ -38,7 +39,7 @@ class CMainFrame : public fw::CFrameWnd {
   fw::CStatic m_wndAcceptCaption;
   fw::CStatic m_wndCancelCaption;
   fw::CStatusBar m_wndStatusBar;
-  fw::CToolBar m_wndToolBar;
+  CTopToolBar m_wndToolBar;
   fw::CToolBar m_wndToolBarBottom;
 
  protected:
@@ -52,9 +53,7 @@ class CMainFrame : public fw::CFrameWnd {
  private:
   bool CreateTopBar();
   bool CreateBottomBar();
-  bool CreateLabel(fw::CStatic &label, fw::CToolBar &bar, UINT slotId, const std::string &text, int extraWidth);
   bool CreateCaption(fw::CStatic &caption, UINT buttonId, const char *text);
-  bool CreateSearchBox();
   SIZE TextExtent(const std::string &text) const;
   bool OnSortCommand(int key, bool update, fw::CCmdUI *cmdUI);
   void EndBrowse(int code) const;

@@ -89,10 +89,77 @@ void CFrameWnd::SendInitialUpdate() {
     ::SendMessageA(child, WM_INITIALUPDATE, 0, 0);
 }
 
-void CFrameWnd::DockControlBar(CControlBar *bar) {
-  if (!bar || std::find(m_dockedBars.begin(), m_dockedBars.end(), bar) != m_dockedBars.end()) return;
-  m_dockedBars.push_back(bar);
+void CFrameWnd::DockControlBar(CControlBar *bar, UINT dockBarId) {
+  if (!bar) return;
+  if (dockBarId) {
+    const DWORD side = AlignOfDockBar(dockBarId);
+    if (!side || !(m_dwDockStyle & side) || !(bar->GetDockStyle() & side)) return;
+    DWORD border = CBRS_BORDER_BOTTOM;
+    if (side == CBRS_ALIGN_BOTTOM) border = CBRS_BORDER_TOP;
+    if (side == CBRS_ALIGN_LEFT) border = CBRS_BORDER_RIGHT;
+    if (side == CBRS_ALIGN_RIGHT) border = CBRS_BORDER_LEFT;
+    bar->SetBarStyle((bar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_BORDER_ANY)) | side | border);
+  }
+  if (std::find(m_dockedBars.begin(), m_dockedBars.end(), bar) == m_dockedBars.end()) m_dockedBars.push_back(bar);
   RecalcLayout();
+}
+
+RECT CFrameWnd::DockArea() const {
+  RECT area;
+  GetClientRect(&area);
+  CControlBar *status = GetMessageBar();
+  if (status && status->IsWindowVisible()) {
+    RECT bar;
+    status->GetWindowRect(&bar);
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT *>(&bar), 2);
+    area.bottom = std::min(area.bottom, bar.top);
+  }
+  ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT *>(&area), 2);
+  return area;
+}
+
+namespace {
+// How near a side of the frame a dragged bar must be brought to dock there: about a bar's
+// height, so that a person need not hit the very edge.
+constexpr int kDockZone = 32;
+}  // namespace
+
+UINT CFrameWnd::DockBarAt(POINT screen, const CControlBar &bar) const {
+  // Over its own place the bar stays where it is: the drag begins there.
+  RECT own;
+  bar.GetWindowRect(&own);
+  if (bar.IsWindowVisible() && ::PtInRect(&own, screen)) return DockBarOfAlign(bar.GetBarStyle());
+  const RECT area = DockArea();
+  const struct {
+    UINT id;
+    int distance;  // negative beyond the side
+  } sides[] = {{AFX_IDW_DOCKBAR_TOP, screen.y - area.top},
+               {AFX_IDW_DOCKBAR_BOTTOM, area.bottom - 1 - screen.y},
+               {AFX_IDW_DOCKBAR_LEFT, screen.x - area.left},
+               {AFX_IDW_DOCKBAR_RIGHT, area.right - 1 - screen.x}};
+  UINT nearest = 0;
+  int nearestDistance = kDockZone + 1;
+  for (const auto &side : sides) {
+    const DWORD align = AlignOfDockBar(side.id);
+    if (!(m_dwDockStyle & align) || !(bar.GetDockStyle() & align)) continue;
+    if (side.distance < nearestDistance) {
+      nearest = side.id;
+      nearestDistance = side.distance;
+    }
+  }
+  return nearest;
+}
+
+RECT CFrameWnd::DockBandOf(UINT dockBarId) const {
+  RECT band = DockArea();
+  switch (dockBarId) {
+    case AFX_IDW_DOCKBAR_TOP: band.bottom = std::min(band.bottom, band.top + kDockZone); break;
+    case AFX_IDW_DOCKBAR_BOTTOM: band.top = std::max(band.top, band.bottom - kDockZone); break;
+    case AFX_IDW_DOCKBAR_LEFT: band.right = std::min(band.right, band.left + kDockZone); break;
+    case AFX_IDW_DOCKBAR_RIGHT: band.left = std::max(band.left, band.right - kDockZone); break;
+    default: return RECT{0, 0, 0, 0};
+  }
+  return band;
 }
 
 CControlBar *CFrameWnd::GetMessageBar() const {
@@ -120,29 +187,41 @@ void RepaintWhole(HWND bar) { RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE
 
 void CFrameWnd::RecalcLayout() {
   if (!m_hWnd) return;
-  RECT client;
-  GetClientRect(&client);
-  const int width = client.right - client.left;
-  int top = client.top;
-  int bottom = client.bottom;
-  auto place = [&](CControlBar *bar, bool atBottom) {
-    if (!bar || !bar->m_hWnd || !bar->IsWindowVisible()) return;
-    const SIZE size = bar->CalcFixedLayout(TRUE, TRUE);
-    if (atBottom) {
-      bottom -= size.cy;
-      bar->MoveWindow(RECT{client.left, bottom, client.left + width, bottom + size.cy});
-    } else {
-      bar->MoveWindow(RECT{client.left, top, client.left + width, top + size.cy});
-      top += size.cy;
+  RECT area;
+  GetClientRect(&area);
+  auto shown = [](CControlBar *bar) { return bar && bar->m_hWnd && bar->IsWindowVisible(); };
+  auto along = [&](CControlBar *bar, DWORD side) {
+    if (!shown(bar)) return;
+    const bool horizontal = (side & CBRS_ORIENT_HORZ) != 0;
+    const SIZE size = bar->CalcFixedLayout(TRUE, horizontal ? TRUE : FALSE);
+    RECT rect = area;
+    switch (side) {
+      case CBRS_ALIGN_TOP: rect.bottom = area.top += size.cy; break;
+      case CBRS_ALIGN_BOTTOM: rect.top = area.bottom -= size.cy; break;
+      case CBRS_ALIGN_LEFT: rect.right = area.left += size.cx; break;
+      default: rect.left = area.right -= size.cx; break;
     }
+    bar->MoveWindow(rect);
   };
-  place(GetMessageBar(), true);
+  auto sideOf = [](CControlBar *bar) {
+    const DWORD align = bar->GetBarStyle() & CBRS_ALIGN_ANY;
+    if (align & CBRS_ALIGN_BOTTOM) return CBRS_ALIGN_BOTTOM;
+    if (align & CBRS_ALIGN_LEFT) return CBRS_ALIGN_LEFT;
+    if (align & CBRS_ALIGN_RIGHT) return CBRS_ALIGN_RIGHT;
+    return CBRS_ALIGN_TOP;
+  };
+  // The rows along the top and the bottom take the whole width; the side columns fit between.
+  along(GetMessageBar(), CBRS_ALIGN_BOTTOM);
   for (auto bar = m_dockedBars.rbegin(); bar != m_dockedBars.rend(); ++bar)
-    if ((*bar)->GetBarStyle() & CBRS_ALIGN_BOTTOM) place(*bar, true);
+    if (sideOf(*bar) == CBRS_ALIGN_BOTTOM) along(*bar, CBRS_ALIGN_BOTTOM);
   for (CControlBar *bar : m_dockedBars)
-    if (!((*bar).GetBarStyle() & CBRS_ALIGN_BOTTOM)) place(bar, false);
+    if (sideOf(bar) == CBRS_ALIGN_TOP) along(bar, CBRS_ALIGN_TOP);
+  for (CControlBar *bar : m_dockedBars)
+    if (sideOf(bar) == CBRS_ALIGN_LEFT) along(bar, CBRS_ALIGN_LEFT);
+  for (auto bar = m_dockedBars.rbegin(); bar != m_dockedBars.rend(); ++bar)
+    if (sideOf(*bar) == CBRS_ALIGN_RIGHT) along(*bar, CBRS_ALIGN_RIGHT);
   if (HWND pane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST))
-    ::MoveWindow(pane, client.left, top, width, std::max(0, bottom - top), TRUE);
+    ::MoveWindow(pane, area.left, area.top, std::max(0L, area.right - area.left), std::max(0L, area.bottom - area.top), TRUE);
   for (CControlBar *bar : m_dockedBars)
     if (bar->m_hWnd) RepaintWhole(bar->m_hWnd);
 }

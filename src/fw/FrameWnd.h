@@ -42,8 +42,17 @@ class CFrameWnd : public CWnd {
   // The first docked bar with that child id, or the status bar for AFX_IDW_STATUS_BAR.
   CControlBar *GetControlBar(UINT id) const;
   void ShowControlBar(CControlBar *bar, BOOL show);
-  // Takes the bar into the layout, along the edge its style names.
-  void DockControlBar(CControlBar *bar);
+  // The sides (CBRS_ALIGN_ bits) where bars may be docked; none by default.
+  void EnableDocking(DWORD sides) { m_dwDockStyle = sides & CBRS_ALIGN_ANY; }
+  // Takes the bar into the layout along the side dockBarId names (AFX_IDW_DOCKBAR_*), or with 0
+  // along the side its style names; a side the frame or the bar does not allow leaves the bar
+  // where it is. Bars on one side keep the order they were first docked in.
+  void DockControlBar(CControlBar *bar, UINT dockBarId = 0);
+  // The side a bar dragged to the screen point would dock on, or 0 when the point is away from
+  // every side the frame and the bar allow.
+  UINT DockBarAt(POINT screen, const CControlBar &bar) const;
+  // The band along that side, in screen coordinates, where a dragged bar docks on it.
+  RECT DockBandOf(UINT dockBarId) const;
 
   // Idle processing: update handlers of the bars' items, "Ready" when no prompt is showing.
   void OnIdleUpdate();
@@ -72,7 +81,11 @@ class CFrameWnd : public CWnd {
   void ActivateNextPane(bool previous);
 
   CWnd *m_pActiveView = nullptr;
+  // The client area less the status bar: where bars dock.
+  RECT DockArea() const;
+
   std::vector<CControlBar *> m_dockedBars;  // in docking order
+  DWORD m_dwDockStyle = 0;
   std::string m_strTitle;
 };
 

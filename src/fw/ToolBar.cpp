@@ -1,5 +1,6 @@
 #include "fw/ToolBar.h"
 
+#include "fw/DockContext.h"
 #include "fw/FrameWnd.h"
 #include "fw/WinApp.h"
 
@@ -144,13 +145,43 @@ void CToolBar::SetButtonInfo(int index, UINT id, UINT style, int imageOrWidth) {
   SendMessage(TB_INSERTBUTTONA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button));
 }
 
+void CToolBar::SetItemWrap(int index, bool wrap) {
+  TBBUTTON button{};
+  if (index < 0 || !SendMessage(TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button)))
+    throw std::out_of_range("CToolBar: item index out of range");
+  const BYTE state = wrap ? (button.fsState | TBSTATE_WRAP) : (button.fsState & ~TBSTATE_WRAP);
+  if (state == button.fsState) return;
+  button.fsState = state;
+  // The control lays its rows out again only when an item is inserted.
+  SendMessage(TB_DELETEBUTTON, static_cast<WPARAM>(index));
+  SendMessage(TB_INSERTBUTTONA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button));
+}
+
+void CToolBar::OnBarStyleChange(DWORD oldStyle, DWORD newStyle) {
+  if ((oldStyle & CBRS_ORIENT_HORZ) != (newStyle & CBRS_ORIENT_HORZ))
+    for (int i = 0; i < GetCount(); ++i) SetItemWrap(i, !IsHorzDocked());
+  // The gripper and the borders moved: the client area is measured again.
+  ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+bool CToolBar::OnGripper(POINT screen) const {
+  if (!(m_dwStyle & CBRS_GRIPPER) || !m_dwDockStyle) return false;
+  RECT window;
+  GetWindowRect(&window);
+  RECT client;
+  GetClientRect(&client);
+  ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT *>(&client), 2);
+  if (!::PtInRect(&window, screen)) return false;
+  return IsHorzDocked() ? screen.x < client.left : screen.y < client.top;
+}
+
 RECT CToolBar::NonClientInsets() const {
   RECT insets = m_borders;
   if (m_dwStyle & CBRS_BORDER_LEFT) insets.left += kEdge;
   if (m_dwStyle & CBRS_BORDER_TOP) insets.top += kEdge;
   if (m_dwStyle & CBRS_BORDER_RIGHT) insets.right += kEdge;
   if (m_dwStyle & CBRS_BORDER_BOTTOM) insets.bottom += kEdge;
-  if (m_dwStyle & CBRS_GRIPPER) insets.left += kGripper;
+  if (m_dwStyle & CBRS_GRIPPER) (IsHorzDocked() ? insets.left : insets.top) += kGripper;
   return insets;
 }
 
@@ -201,8 +232,14 @@ void CToolBar::OnNcPaint() {
   if (m_dwStyle & CBRS_BORDER_BOTTOM) sides |= BF_BOTTOM;
   if (sides) ::DrawEdge(dc, &window, EDGE_ETCHED, sides);
   if (m_dwStyle & CBRS_GRIPPER) {
-    const int left = window.left + m_borders.left + ((m_dwStyle & CBRS_BORDER_LEFT) ? kEdge : 0) + 2;
-    RECT grip{left, client.top + 2, left + 3, client.bottom - 2};
+    RECT grip;
+    if (IsHorzDocked()) {
+      const int left = window.left + m_borders.left + ((m_dwStyle & CBRS_BORDER_LEFT) ? kEdge : 0) + 2;
+      grip = RECT{left, client.top + 2, left + 3, client.bottom - 2};
+    } else {
+      const int top = window.top + m_borders.top + ((m_dwStyle & CBRS_BORDER_TOP) ? kEdge : 0) + 2;
+      grip = RECT{client.left + 2, top, client.right - 2, top + 3};
+    }
     ::DrawEdge(dc, &grip, BDR_RAISEDINNER, BF_RECT);
   }
   ::ReleaseDC(m_hWnd, dc);
@@ -254,6 +291,18 @@ LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return result;
     }
     case WM_NCPAINT: OnNcPaint(); return 0;
+    case WM_NCHITTEST:
+      if (OnGripper(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))})) return HTCAPTION;
+      break;
+    case WM_NCLBUTTONDOWN:
+      if (wParam == HTCAPTION) {
+        TrackDockDrag(*this, POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
+      }
+      break;
+    case WM_NCLBUTTONDBLCLK:
+      if (wParam == HTCAPTION) return 0;  // the window system would maximise the bar
+      break;
     case WM_NOTIFY: {
       auto *header = reinterpret_cast<NMHDR *>(lParam);
       if ((header->code == TTN_GETDISPINFOA || header->code == TTN_GETDISPINFOW) && OnToolTipText(header)) return 0;

@@ -2,7 +2,9 @@
 // buttons come from a tool bar resource (WORD version 1, image width, image height, item
 // count, one WORD command id per item, 0 for a separator) and the bitmap of the same id, whose
 // light grey (192, 192, 192) shows as the button face. Tool tips and the status bar prompt of
-// a button come from the string table entry of its command: "prompt\ntip".
+// a button come from the string table entry of its command: "prompt\ntip". Along a side of
+// the frame the items stand one under the other; with docking enabled the bar is dragged there
+// by its gripper.
 #pragma once
 
 #include "fw/CmdUI.h"
@@ -43,6 +45,8 @@ class CToolBar : public CControlBar {
   // imageOrWidth is the index of the item's picture.
   void SetButtonInfo(int index, UINT id, UINT style, int imageOrWidth);
   void GetButtonInfo(int index, UINT &id, UINT &style, int &imageOrWidth) const;
+  // Whether the row of items ends after this one.
+  void SetItemWrap(int index, bool wrap);
 
   BOOL EnableButton(UINT id, BOOL enable = TRUE) const {
     return static_cast<BOOL>(SendMessage(TB_ENABLEBUTTON, id, MAKELPARAM(enable ? TRUE : FALSE, 0)));
@@ -54,10 +58,17 @@ class CToolBar : public CControlBar {
   void OnUpdateCmdUI(CWnd *target) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+ protected:
+  // A bar turned to the other orientation wraps its items anew: one item a row along a side,
+  // one row along the top or bottom.
+  void OnBarStyleChange(DWORD oldStyle, DWORD newStyle) override;
+
  private:
   // Space the bar keeps around the control's buttons: borders, edges and the gripper.
   RECT NonClientInsets() const;
   void OnNcPaint();
+  // Whether the screen point lies on the gripper of a bar that may be dragged.
+  bool OnGripper(POINT screen) const;
   BOOL OnToolTipText(NMHDR *header);
   void OnFlyBy(int index);
 

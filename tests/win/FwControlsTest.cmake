@@ -5,6 +5,8 @@ target_sources(FwControlsTest PRIVATE
   ${CMAKE_SOURCE_DIR}/src/fw/Controls.cpp
   ${CMAKE_SOURCE_DIR}/src/fw/Menu.cpp
   ${CMAKE_SOURCE_DIR}/src/fw/StatusBar.cpp
+  ${CMAKE_SOURCE_DIR}/src/fw/Dialog.cpp
+  ${CMAKE_SOURCE_DIR}/src/fw/DockContext.cpp
   ${CMAKE_SOURCE_DIR}/src/fw/ToolBar.cpp
   ${CMAKE_SOURCE_DIR}/src/fw/FrameWnd.cpp
   ${CMAKE_SOURCE_DIR}/src/fw/Wnd.cpp
