@@ -105,6 +105,9 @@ class LoadTarget {
     if (m_current == NameIndex::kMissing) {
       m_current = m_ini.m_keys.size();
       m_ini.m_keys.emplace_back();
+      // Sections mostly hold a few entries: room for them from the start saves regrowing both lists.
+      m_ini.m_keys.back().names.reserve(kFewEntries);
+      m_ini.m_keys.back().values.reserve(kFewEntries);
       m_ini.m_names.push_back(m_currentName);
       m_sections.Added(m_ini.m_names);
       m_entries.emplace_back();
@@ -122,6 +125,8 @@ class LoadTarget {
   }
 
  private:
+  static constexpr std::size_t kFewEntries = 4;
+
   CIniFile &m_ini;
   NameIndex m_sections;             // over m_ini.m_names
   std::vector<NameIndex> m_entries;  // one per section, over its names

@@ -16,7 +16,9 @@ struct FileCloser {
 inline void LoadBytes(CIniFile &ini, const void *data, std::size_t size) {
   // A stream over no bytes cannot be opened: an empty file has nothing to load anyway.
   if (size == 0) return;
+  // The stream's buffer on the stack: one allocation less for every load.
+  char buffer[BUFSIZ];
   const std::unique_ptr<std::FILE, FileCloser> file(fmemopen(const_cast<void *>(data), size, "rb"));
-  if (!file) __builtin_trap();
+  if (!file || std::setvbuf(file.get(), buffer, _IOFBF, sizeof buffer) != 0) __builtin_trap();
   ini.LoadFrom(file.get());
 }
