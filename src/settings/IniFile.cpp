@@ -79,7 +79,9 @@ class LineReader {
   }
 
   std::FILE *m_file;
-  char m_block[4096];
+  // Smaller than the longest line kept, so that such a line is joined from blocks in every load
+  // of a file that holds one, fuzzed ones included; a read from the stream's buffer costs little.
+  char m_block[1024];
   std::size_t m_begin = 0, m_end = 0;
   bool m_failed = false;
 };
