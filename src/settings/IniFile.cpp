@@ -29,8 +29,8 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 enum class LineRead { Line, End, TooLong };
 
-// Splits a file into lines a block at a time: reading it a byte at a time costs a call and a
-// stream lock per byte, which is most of the time a load takes.
+// Splits a file into lines a block at a time: a read per byte would cost a call and a stream
+// lock for each byte, most of the time a load takes.
 class LineReader {
  public:
   explicit LineReader(std::FILE *file) : m_file(file) {}
