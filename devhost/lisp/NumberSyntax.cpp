@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace lisp {
@@ -22,7 +23,7 @@ struct NumberParts {
   long exponent = 0;  // saturated well beyond any double's range
 };
 
-std::optional<NumberParts> Split(const std::wstring &token) {
+std::optional<NumberParts> Split(std::wstring_view token) {
   NumberParts parts;
   size_t i = 0;
   if (i < token.size() && (token[i] == L'+' || token[i] == L'-')) {
@@ -60,7 +61,7 @@ std::optional<NumberParts> Split(const std::wstring &token) {
   return parts;
 }
 
-std::optional<int32_t> ToInteger(const std::wstring &token, const NumberParts &parts) {
+std::optional<int32_t> ToInteger(std::wstring_view token, const NumberParts &parts) {
   const int64_t limit = parts.negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
   int64_t magnitude = 0;
   for (size_t i = parts.intBegin; i < parts.intEnd; ++i) {
@@ -72,7 +73,7 @@ std::optional<int32_t> ToInteger(const std::wstring &token, const NumberParts &p
 
 // Infinity or zero for a real beyond the range of double, by the power of ten of its first
 // significant digit.
-double OutOfRange(const std::wstring &token, const NumberParts &parts) {
+double OutOfRange(std::wstring_view token, const NumberParts &parts) {
   long leading = 0;
   bool found = false;
   for (size_t i = parts.intBegin; i < parts.intEnd && !found; ++i) {
@@ -91,7 +92,7 @@ double OutOfRange(const std::wstring &token, const NumberParts &parts) {
   return parts.negative ? -magnitude : magnitude;
 }
 
-double ToReal(const std::wstring &token, const NumberParts &parts) {
+double ToReal(std::wstring_view token, const NumberParts &parts) {
   // The token is plain ASCII here; from_chars reads it the same in every locale.
   std::string narrow;
   narrow.reserve(token.size());
@@ -107,7 +108,7 @@ double ToReal(const std::wstring &token, const NumberParts &parts) {
 
 }  // namespace
 
-std::optional<Value> ParseNumber(const std::wstring &token) {
+std::optional<Value> ParseNumber(std::wstring_view token) {
   const auto parts = Split(token);
   if (!parts) return std::nullopt;
   if (!parts->hasPoint && !parts->hasExponent) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "lisp/Value.h"
 
@@ -10,6 +10,6 @@ namespace lisp {
 
 // An integer when the token has no point or exponent and fits 32 bits; otherwise a real
 // (as AutoLISP reads a too-big integer literal). std::nullopt when the token is not a number.
-std::optional<Value> ParseNumber(const std::wstring &token);
+std::optional<Value> ParseNumber(std::wstring_view token);
 
 }  // namespace lisp

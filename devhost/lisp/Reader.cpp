@@ -1,5 +1,8 @@
 #include "lisp/Reader.h"
 
+#include <cstddef>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "lisp/NumberSyntax.h"
@@ -19,10 +22,10 @@ bool EndsToken(wchar_t c) { return IsBlank(c) || c == L'(' || c == L')' || c == 
 
 bool IsOctal(wchar_t c) { return c >= L'0' && c <= L'7'; }
 
-// A list still open: its items so far, the quotes written before its '(', and the state of
-// a dotted tail "(a . rest)".
+// A list still open: where its items start on the reader's item stack, the quotes written
+// before its '(', and the state of a dotted tail "(a . rest)".
 struct OpenList {
-  std::vector<Value> items;
+  size_t firstItem = 0;
   int quotes = 0;
   bool dotSeen = false;
   bool tailRead = false;
@@ -43,6 +46,7 @@ class Reader {
         ++m_pos;
         Deeper();
         m_open.emplace_back();
+        m_open.back().firstItem = m_items.size();
         m_open.back().quotes = m_quotes;
         m_quotes = 0;
       } else if (c == L')') {
@@ -123,7 +127,7 @@ class Reader {
     }
     OpenList &list = m_open.back();
     if (!list.dotSeen) {
-      list.items.push_back(std::move(value));
+      m_items.push_back(std::move(value));
       return;
     }
     if (list.tailRead) throw Error(kMisplacedDot);
@@ -132,14 +136,17 @@ class Reader {
   }
 
   // "(a . (b c))" is "(a b c)" and "(a . nil)" is "(a)"; a pair with an atom tail has no
-  // representation here.
-  static Value Close(OpenList list) {
-    if (list.tail.IsList()) {
-      for (Value &item : list.tail.items) list.items.push_back(std::move(item));
-    } else if (!list.tail.IsNil()) {
-      throw Error("dotted pairs are not supported on input");
-    }
-    return Value::List(std::move(list.items));
+  // representation here. The items leave the stack for a vector of their exact number.
+  Value Close(OpenList list) {
+    if (!list.tail.IsList() && !list.tail.IsNil()) throw Error("dotted pairs are not supported on input");
+    const auto first = m_items.begin() + static_cast<std::ptrdiff_t>(list.firstItem);
+    std::vector<Value> items;
+    items.reserve(static_cast<size_t>(m_items.end() - first) + list.tail.items.size());
+    items.insert(items.end(), std::make_move_iterator(first), std::make_move_iterator(m_items.end()));
+    items.insert(items.end(), std::make_move_iterator(list.tail.items.begin()),
+                 std::make_move_iterator(list.tail.items.end()));
+    m_items.erase(first, m_items.end());
+    return Value::List(std::move(items));
   }
 
   std::wstring ReadString() {
@@ -177,7 +184,8 @@ class Reader {
   void ReadToken() {
     const size_t begin = m_pos;
     while (!AtEnd() && !EndsToken(m_source[m_pos])) ++m_pos;
-    const std::wstring token = m_source.substr(begin, m_pos - begin);
+    // A view: most tokens are numbers or short names, and a copy of each would cost an allocation.
+    const std::wstring_view token(m_source.data() + begin, m_pos - begin);
     if (token == L".") {
       ReadDot();
       return;
@@ -186,7 +194,7 @@ class Reader {
       Deliver(std::move(*number));
       return;
     }
-    std::wstring name = UpperName(token);
+    std::wstring name = UpperName(std::wstring(token));
     if (name == L"NIL") {
       Deliver(Value::Nil());
     } else if (name == L"T") {
@@ -199,13 +207,16 @@ class Reader {
   void ReadDot() {
     if (m_open.empty() || m_quotes > 0) throw Error(kMisplacedDot);
     OpenList &list = m_open.back();
-    if (list.items.empty() || list.dotSeen) throw Error(kMisplacedDot);
+    if (m_items.size() == list.firstItem || list.dotSeen) throw Error(kMisplacedDot);
     list.dotSeen = true;
   }
 
   const std::wstring &m_source;
   size_t m_pos = 0;
   std::vector<OpenList> m_open;
+  // The items read so far of every open list, the innermost list's last: one growing stack
+  // instead of a vector per list regrown item by item.
+  std::vector<Value> m_items;
   int m_quotes = 0;  // quotes read since the last datum, waiting for the next one
   int m_depth = 0;   // open lists plus pending quotes at every level
   std::vector<Value> m_forms;

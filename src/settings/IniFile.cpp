@@ -1,13 +1,17 @@
 #include "settings/IniFile.h"
 
 #include "settings/AtomicReplace.h"
+#include "settings/NameIndex.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -25,36 +29,129 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 enum class LineRead { Line, End, TooLong };
 
-// Passes over the rest of a line that is too long to keep, its line end included.
-void SkipRestOfLine(std::FILE *file) {
-  int c;
-  while ((c = std::getc(file)) != EOF && c != '\n') {
-  }
-}
+// Splits a file into lines a block at a time: a read per byte would cost a call and a stream
+// lock for each byte, most of the time a load takes.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE *file) : m_file(file) {}
 
-// Reads the next line without its line end. The file is opened in binary mode and a
-// CR directly before the LF is dropped here, so Windows and Linux read alike. A line
-// is taken as its bytes: an embedded NUL is kept like any other character. A line too
-// long to keep is read to its end, so that the next read starts at the next line.
-LineRead ReadLine(std::FILE *file, std::string &line) {
-  line.clear();
-  int c;
-  while ((c = std::getc(file)) != EOF) {
-    if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return line.size() < kLineBudget ? LineRead::Line : LineRead::TooLong;
+  // Reads the next line without its line end. The file is opened in binary mode and a CR
+  // directly before the LF is dropped here, so Windows and Linux read alike. A line is taken
+  // as its bytes: an embedded NUL is kept like any other character. A line too long to keep
+  // is read to its end, so that the next read starts at the next line.
+  LineRead Next(std::string &line) {
+    line.clear();
+    // Of a line, the budget and one byte more are kept: a longer line is too long to keep
+    // anyway, and `cut` remembers that bytes were left out.
+    bool cut = false;
+    for (;;) {
+      // A failed read must not pass a cut line off as a whole one.
+      if (m_begin == m_end && !Fill()) {
+        if (m_failed || (line.empty() && !cut)) return LineRead::End;
+        return Kept(line, cut);
+      }
+      const char *const begin = m_block + m_begin;
+      const std::size_t available = m_end - m_begin;
+      const char *const newline = static_cast<const char *>(std::memchr(begin, '\n', available));
+      const std::size_t length = newline ? static_cast<std::size_t>(newline - begin) : available;
+      const std::size_t room = kLineBudget + 1 - line.size();
+      cut = cut || length > room;
+      line.append(begin, std::min(length, room));
+      m_begin += newline ? length + 1 : length;
+      if (newline) {
+        if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
+        return Kept(line, cut);
+      }
     }
-    // A full budget before the line end means 2048 characters or more, even if
-    // the last byte turns out to be a CR before the LF.
-    if (line.size() == kLineBudget) {
-      SkipRestOfLine(file);
-      return LineRead::TooLong;
-    }
-    line.push_back(static_cast<char>(c));
   }
-  // A failed read must not pass a cut line off as a whole one.
-  if (std::ferror(file) || line.empty()) return LineRead::End;
-  return line.size() < kLineBudget ? LineRead::Line : LineRead::TooLong;
+
+ private:
+  static LineRead Kept(const std::string &line, bool cut) {
+    return !cut && line.size() < kLineBudget ? LineRead::Line : LineRead::TooLong;
+  }
+
+  bool Fill() {
+    if (m_failed) return false;
+    m_begin = 0;
+    m_end = std::fread(m_block, 1, sizeof m_block, m_file);
+    m_failed = m_end == 0 && std::ferror(m_file);
+    return m_end != 0;
+  }
+
+  std::FILE *m_file;
+  // Smaller than the longest line kept, so that such a line is joined from blocks in every load
+  // of a file that holds one, fuzzed ones included; a read from the stream's buffer costs little.
+  char m_block[1024];
+  std::size_t m_begin = 0, m_end = 0;
+  bool m_failed = false;
+};
+
+// Merges lines into the store, finding each line's section and entry through indexes: scanning
+// for them would make a load take time growing with the square of the number of entries.
+class LoadTarget {
+ public:
+  explicit LoadTarget(CIniFile &ini) : m_ini(ini), m_sections(ini.m_names) {
+    m_entries.reserve(ini.m_keys.size());
+    for (const CIniFile::key &section : ini.m_keys) m_entries.emplace_back(section.names);
+    // Lines before the first header belong to the section with the empty name.
+    EnterSection(std::string_view());
+  }
+
+  // A header alone does not create its section: only an entry under it does.
+  void EnterSection(std::string_view name) {
+    m_current = m_sections.Find(m_ini.m_names, name);
+    m_currentName = name;
+  }
+
+  void SetEntry(std::string_view name, std::string_view value) {
+    if (m_current == NameIndex::kMissing) {
+      m_current = m_ini.m_keys.size();
+      m_ini.m_keys.emplace_back();
+      // Sections mostly hold a few entries: room for them from the start saves regrowing both lists.
+      m_ini.m_keys.back().names.reserve(kFewEntries);
+      m_ini.m_keys.back().values.reserve(kFewEntries);
+      m_ini.m_names.push_back(m_currentName);
+      m_sections.Added(m_ini.m_names);
+      m_entries.emplace_back();
+    }
+    CIniFile::key &record = m_ini.m_keys[m_current];
+    NameIndex &entries = m_entries[m_current];
+    const std::size_t found = entries.Find(record.names, name);
+    if (found != NameIndex::kMissing) {
+      record.values[found] = value;
+      return;
+    }
+    record.names.emplace_back(name);
+    record.values.emplace_back(value);
+    entries.Added(record.names);
+  }
+
+ private:
+  static constexpr std::size_t kFewEntries = 4;
+
+  CIniFile &m_ini;
+  NameIndex m_sections;             // over m_ini.m_names
+  std::vector<NameIndex> m_entries;  // one per section, over its names
+  std::string m_currentName;
+  std::size_t m_current = NameIndex::kMissing;  // the current section's index, once it exists
+};
+
+void ParseLine(std::string_view line, LoadTarget &target) {
+  if (line.empty()) return;
+
+  if (line.front() == '[' && line.back() == ']') {
+    // Every leading "[" and trailing "]" goes: [[a]] names a, [] the empty name.
+    const std::string_view::size_type first = line.find_first_not_of('[');
+    const std::string_view::size_type last = line.find_last_not_of(']');
+    target.EnterSection(first <= last ? line.substr(first, last - first + 1) : std::string_view());
+    return;
+  }
+
+  const std::string_view::size_type equals = line.find('=');
+  if (equals == std::string_view::npos)
+    target.SetEntry(std::string_view(), line.substr(1));
+  else
+    target.SetEntry(line.substr(0, equals), line.substr(equals + 1));
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -101,31 +198,14 @@ bool CIniFile::Load() {
 }
 
 void CIniFile::LoadFrom(std::FILE *file) {
-  std::string currentSection;
+  LoadTarget target(*this);
   std::string line;
-  line.reserve(kLineBudget);
+  line.reserve(kLineBudget + 1);
+  LineReader lines(file);
   // A line too long to keep is left out, and the lines after it still count: a file edited
   // by hand loses no setting that follows such a line.
-  for (LineRead read; (read = ReadLine(file, line)) != LineRead::End;)
-    if (read == LineRead::Line) ParseLine(line, currentSection);
-}
-
-void CIniFile::ParseLine(const std::string &line, std::string &currentSection) {
-  if (line.empty()) return;
-
-  if (line.front() == '[' && line.back() == ']') {
-    // Every leading "[" and trailing "]" goes: [[a]] names a, [] the empty name.
-    const std::string::size_type first = line.find_first_not_of('[');
-    const std::string::size_type last = line.find_last_not_of(']');
-    currentSection = first <= last ? line.substr(first, last - first + 1) : std::string();
-    return;
-  }
-
-  const std::string::size_type equals = line.find('=');
-  if (equals == std::string::npos)
-    SetString(currentSection, std::string(), line.substr(1), true);
-  else
-    SetString(currentSection, line.substr(0, equals), line.substr(equals + 1), true);
+  for (LineRead read; (read = lines.Next(line)) != LineRead::End;)
+    if (read == LineRead::Line) ParseLine(line, target);
 }
 
 std::string CIniFile::Serialize() const {

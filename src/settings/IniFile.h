@@ -49,7 +49,4 @@ class CIniFile {
   std::vector<key> m_keys;           // one per section, in creation order
   std::vector<std::string> m_names;  // m_names[i] names m_keys[i]
   std::string m_error;               // last failure; never cleared, shown nowhere
-
- private:
-  void ParseLine(const std::string &line, std::string &currentSection);
 };

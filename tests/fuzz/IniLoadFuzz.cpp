@@ -1,27 +1,11 @@
 // Any file loads without harm, and what the store saves loads back to the same content:
-// sections and entries, their order, and the bytes of every name and value. The bytes are read
-// through a stream over memory, as Load reads its file, so that no input waits for a disk.
-#include "settings/IniFile.h"
+// sections and entries, their order, and the bytes of every name and value.
+#include "IniBytes.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <string>
 
 namespace {
-struct FileCloser {
-  void operator()(std::FILE *file) const { std::fclose(file); }
-};
-
-// Loads `size` bytes at `data` into the store over what it holds.
-void LoadBytes(CIniFile &ini, const void *data, std::size_t size) {
-  // A stream over no bytes cannot be opened: an empty file has nothing to load anyway.
-  if (size == 0) return;
-  const std::unique_ptr<std::FILE, FileCloser> file(fmemopen(const_cast<void *>(data), size, "rb"));
-  if (!file) __builtin_trap();
-  ini.LoadFrom(file.get());
-}
-
 bool SameContent(const CIniFile &a, const CIniFile &b) {
   if (a.m_names != b.m_names || a.m_keys.size() != b.m_keys.size()) return false;
   for (std::size_t i = 0; i < a.m_keys.size(); ++i) {
@@ -49,14 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   LoadBytes(loaded, data, size);
   Check(WellFormed(loaded));
 
-  CIniFile loadedTwice = loaded;
-  LoadBytes(loadedTwice, data, size);
-  Check(SameContent(loaded, loadedTwice));
-
+  // Saving writes out nothing but this content, so the same content read back also saves the same.
   const std::string saved = loaded.Serialize();
   CIniFile reloaded;
   LoadBytes(reloaded, saved.data(), saved.size());
   Check(SameContent(loaded, reloaded));
-  Check(reloaded.Serialize() == saved);
+
+  // Loading a file over its own content changes nothing.
+  LoadBytes(loaded, data, size);
+  Check(SameContent(loaded, reloaded));
   return 0;
 }

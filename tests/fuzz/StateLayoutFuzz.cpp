@@ -1,17 +1,13 @@
 // Any state file loads into sizes within the explorer's limits that the thumbnail view can lay
 // out: a positive row step, a scroll range within the cap, and scroll positions on the row grid
 // and below the wrap for every top row.
+#include "IniBytes.h"
 #include "catalogue/StateSizes.h"
-#include "settings/IniFile.h"
 #include "thumbs/RingLayout.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <string>
+#include <utility>
 
 namespace {
 constexpr int kGap = 5;
@@ -20,12 +16,6 @@ constexpr int kDefaultPictureWidth = 173, kDefaultPictureHeight = 143;
 void Check(bool holds) {
   if (!holds) __builtin_trap();
 }
-
-struct ScratchFile {
-  ScratchFile() : path("/tmp/StateLayoutFuzz-" + std::to_string(::getpid()) + ".ini") {}
-  ~ScratchFile() { std::remove(path.c_str()); }
-  std::string path;
-};
 
 void LayOut(const StateSizes &sizes, int captionHeight, int clientWidth, int clientHeight, int records, int wantedTop) {
   const bool stored = sizes.pictureWidth != 0 && sizes.pictureHeight != 0;
@@ -56,12 +46,8 @@ void LayOut(const StateSizes &sizes, int captionHeight, int clientWidth, int cli
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  static const ScratchFile file;
-  std::ofstream(file.path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
   CIniFile ini;
-  ini.SetFilePath(file.path);
-  ini.Load();
+  LoadBytes(ini, data, size);
   const StateSizes sizes = ReadStateSizes(ini);
   const auto within = [](int side, int low, int high) { return side == 0 || (side >= low && side <= high); };
   Check(sizes.splitterSize >= 1 && sizes.splitterSize <= kMaxWindowExtent);

@@ -225,3 +225,60 @@ TEST_F(IniFileTest, CreatingOnlyWhenAskedDeletingAndCounting) {
   EXPECT_EQ(ini.SectionCount(), 0);
   EXPECT_EQ(ini.m_path, m_file) << "Clear keeps the path";
 }
+
+TEST_F(IniFileTest, LinesAcrossReadBlocksFollowTheLineRules) {
+  // Line lengths that put line ends, CRs and overlong lines at every kind of offset in a file
+  // many times larger than any read block.
+  std::string bytes;
+  std::vector<std::pair<std::string, std::string>> kept;
+  for (int i = 0; i < 600; ++i) {
+    const std::size_t length = i % 7 == 0 ? 2040 + i % 11 : static_cast<std::size_t>(i * 37 % 300);
+    const std::string name = "k" + std::to_string(i);
+    const std::string value(length, static_cast<char>('a' + i % 26));
+    const bool crlf = i % 3 != 0;
+    bytes += name + "=" + value + (crlf ? "\r\n" : "\n");
+    if (name.size() + 1 + value.size() <= CIniFile::kLongestLine) kept.emplace_back(name, value);
+  }
+  const CIniFile ini = LoadBytes(bytes);
+  ASSERT_EQ(ini.SectionCount(), 1);
+  ASSERT_EQ(ini.m_keys[0].names.size(), kept.size());
+  for (std::size_t j = 0; j < kept.size(); ++j) {
+    EXPECT_EQ(ini.m_keys[0].names[j], kept[j].first);
+    EXPECT_EQ(ini.m_keys[0].values[j], kept[j].second) << kept[j].first;
+  }
+}
+
+TEST_F(IniFileTest, ManySectionsAndEntriesMergeByName) {
+  // More names than a section scans before it indexes them, in the store before the load and in
+  // the file, with every name of the file given twice.
+  CIniFile ini;
+  for (int j = 0; j < 20; ++j) ini.SetString("S7", "old" + std::to_string(j), "kept", true);
+  std::string bytes;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < 300; ++i) {
+      bytes += "[S" + std::to_string(i) + "]\n";
+      for (int j = 0; j < 40; ++j) bytes += "e" + std::to_string(j) + "=" + std::to_string(pass * 1000 + i + j) + "\n";
+    }
+  bytes += "[S7]\nold3=new\n";
+  Write(bytes);
+  ini.SetFilePath(m_file);
+  ASSERT_TRUE(ini.Load());
+
+  ASSERT_EQ(ini.SectionCount(), 300);
+  EXPECT_EQ(ini.m_names[0], "S7") << "sections keep the order of first creation";
+  EXPECT_EQ(ini.m_names[1], "S0");
+  EXPECT_EQ(ini.EntryCount("S7"), 60);
+  EXPECT_EQ(ini.m_keys[0].names[3], "old3");
+  EXPECT_EQ(ini.GetString("S7", "old3"), "new");
+  EXPECT_EQ(ini.GetString("S7", "old4"), "kept");
+  EXPECT_EQ(ini.m_keys[0].names[20], "e0");
+  for (const int i : {0, 7, 150, 299}) {
+    const std::string section = "S" + std::to_string(i);
+    EXPECT_EQ(ini.EntryCount(section), i == 7 ? 60 : 40);
+    EXPECT_EQ(ini.GetString(section, "e39"), std::to_string(1000 + i + 39)) << "the last value given wins";
+  }
+
+  const std::string saved = ini.Serialize();
+  ASSERT_TRUE(ini.Load());
+  EXPECT_EQ(ini.Serialize(), saved) << "loading a file again changes nothing";
+}

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lisp/Reader.h"
 
@@ -88,4 +91,32 @@ TEST(LispReader, NestingIsLimitedWithoutExhaustingTheStack) {
   EXPECT_EQ(ReadError(std::wstring(1000000, L'(')), "input nested too deeply");
   EXPECT_EQ(ReadError(std::wstring(1000000, L'\'') + L"x"), "input nested too deeply");
   EXPECT_EQ(ReadError(std::wstring(600, L'(') + std::wstring(600, L'\'') + L"x"), "input nested too deeply");
+}
+
+TEST(LispReader, DottedTailsAndMisplacedParts) {
+  const Value abc = Value::List({Sym(L"A"), Sym(L"B"), Sym(L"C")});
+  EXPECT_EQ(ReadOne(L"(a . (b c))"), abc);
+  EXPECT_EQ(ReadOne(L"(a b . (c))"), abc);
+  EXPECT_EQ(ReadOne(L"(a b c . nil)"), abc);
+  EXPECT_EQ(ReadOne(L"((a . ()) (b . ((c))))"),
+            Value::List({Value::List({Sym(L"A")}), Value::List({Sym(L"B"), Value::List({Sym(L"C")})})}));
+  EXPECT_EQ(ReadOne(L"(x '(a . (b c)) y)"), Value::List({Sym(L"X"), Value::List({Sym(L"QUOTE"), abc}), Sym(L"Y")}));
+  EXPECT_EQ(lisp::ReadAll(L"(a) () (b c)"), (std::vector<Value>{Value::List({Sym(L"A")}), Value::Nil(),
+                                                                  Value::List({Sym(L"B"), Sym(L"C")})}));
+
+  const std::pair<const wchar_t *, const char *> errors[] = {
+      {L"(a . b)", "dotted pairs are not supported on input"},
+      {L"(. a)", "misplaced dot on input"},
+      {L"(a . b c)", "misplaced dot on input"},
+      {L"(a . . b)", "misplaced dot on input"},
+      {L"(a .)", "misplaced dot on input"},
+      {L"(a '. b)", "misplaced dot on input"},
+      {L". a", "misplaced dot on input"},
+      {L"(a))", "extra right paren on input"},
+      {L"((a)", "malformed list on input"},
+      {L"(a ')", "malformed list on input"},
+      {L"(a \"b)", "malformed list on input"},
+      {L"\"b", "malformed string on input"}};
+  for (const auto &[source, message] : errors)
+    EXPECT_EQ(ReadError(source), message) << std::string(source, source + std::wcslen(source));
 }
