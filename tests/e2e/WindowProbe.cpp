@@ -137,31 +137,34 @@ int TreeItem(HWND frame, int rows) {
   return Print(rect);
 }
 
-bool Answers(HWND window, UINT milliseconds) {
-  DWORD_PTR result = 0;
-  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &result) != 0;
-}
-
 bool ShowsRed(HWND tree) {
   const std::vector<DWORD> pixels = ScreenPixels(ScreenRect(tree));
   return std::find(pixels.begin(), pixels.end(), 0xFF0000u) != pixels.end();
 }
 
+// How many items the tree holds, or -1 when its thread leaves the question unanswered for the time.
+LRESULT ItemCount(HWND tree, UINT milliseconds) {
+  DWORD_PTR count = 0;
+  return SendMessageTimeoutA(tree, TVM_GETCOUNT, 0, 0, SMTO_NORMAL, milliseconds, &count) ? static_cast<LRESULT>(count) : -1;
+}
+
 // The tree's thread answers no message while it fills an item: the load runs from the first
-// question it leaves unanswered to the next one it answers. Meanwhile the screen is read as
-// often as it can be.
+// question it leaves unanswered to the first one it answers with more items than before. A
+// busy machine may leave a question unanswered for a moment before the load: the watch goes on
+// until the items have come. Meanwhile the screen is read as often as it can be.
 int WatchLoad(HWND tree) {
+  const LRESULT before = ItemCount(tree, 5000);
   std::printf("watching\n");
   std::fflush(stdout);
   const DWORD start = GetTickCount();
-  while (Answers(tree, 30))
+  while (ItemCount(tree, 30) == before)
     if (GetTickCount() - start > 20000) return Fail("no load began within 20 s");
   bool red = false;
-  do {
+  for (LRESULT now = -1; now == -1 || now == before; now = ItemCount(tree, 10)) {
     if (!IsWindow(tree)) return Fail("the tree went away during its load");
     if (GetTickCount() - start > 120000) return Fail("the load did not end within 2 minutes");
     red = ShowsRed(tree) || red;
-  } while (!Answers(tree, 10));
+  }
   std::printf("%s\n", red ? "red" : "no red");
   return 0;
 }
