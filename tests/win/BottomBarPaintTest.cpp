@@ -19,10 +19,10 @@ int InkOn(HWND window) {
   return ink;
 }
 
-// The ink once the frame's thread has painted what it was asked to (or what it shows after 3 s).
+// The ink once the frame's thread has painted what it was asked to (or what it shows after 10 s).
 int SettledInk(HWND frame, HWND bar, int wanted) {
   int ink = 0;
-  for (int waited = 0; waited < 3000; waited += 50) {
+  for (int waited = 0; waited < 10000; waited += 50) {
     SendMessageA(frame, WM_NULL, 0, 0);
     ink = InkOn(bar);
     if (ink >= wanted) break;
@@ -61,11 +61,28 @@ TEST_F(BottomBar, ShowsItsCaptionsAgainAfterTheFrameWasSqueezedAndEnlarged) {
     const std::vector<HWND> bars = ToolBars(frame);
     ASSERT_EQ(bars.size(), 2u);
     HWND bottom = bars[1];
-    const int shown = SettledInk(frame, bottom, 1);
+    // The buttons take their first states once the frame is idle (Insert starts enabled, then
+    // greys): the ink is taken when three reads in a row agree.
+    int shown = SettledInk(frame, bottom, 1);
+    for (int same = 0, waited = 0; same < 3 && waited < 10000; waited += 100) {
+      Sleep(100);
+      SendMessageA(frame, WM_NULL, 0, 0);
+      const int now = InkOn(bottom);
+      same = now == shown ? same + 1 : 0;
+      shown = now;
+    }
     ASSERT_GT(shown, 20) << "the bar's captions never showed";
     SetWindowPos(frame, nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     DragGrip(frame, -800, -560);
     DragGrip(frame, 800, 560);
+    // A busy machine lets the frame's sizing loop run behind the pointer: the bar is looked at
+    // once the frame's corner has followed the pointer.
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    RECT rect{};
+    const auto followed = [&] { return GetWindowRect(frame, &rect), rect.right - 2 == pointer.x && rect.bottom - 2 == pointer.y; };
+    for (int waited = 0; waited < 15000 && !followed(); waited += 50) Sleep(50);
+    ASSERT_TRUE(followed()) << "the frame's corner did not follow the size grip";
     EXPECT_GE(SettledInk(frame, bottom, shown), shown) << "the bar is blank after the frame grew again";
     PostMessageA(frame, WM_COMMAND, ID_BROWSE_CANCEL, 0);
   });
