@@ -9,12 +9,8 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 namespace fwtest {
-
-using Log = std::vector<std::string>;
 
 // Dispatches this thread's messages for about `milliseconds`.
 inline void Pump(DWORD milliseconds = 50) {
