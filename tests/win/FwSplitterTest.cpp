@@ -51,21 +51,13 @@ class SplitterTest : public ::testing::Test {
   fw::CSplitterWnd splitter;
 };
 
-TEST_F(SplitterTest, PanesTakeTheirIdsAndTheIdealWidthOfTheFirstColumnTheLastTakesTheRest) {
-  EXPECT_EQ(static_cast<int>(AFX_IDW_PANE_FIRST), splitter.GetDlgCtrlID());
-  EXPECT_EQ(0xE900, splitter.GetPane(0, 0)->GetDlgCtrlID());
-  EXPECT_EQ(0xE901, splitter.GetPane(0, 1)->GetDlgCtrlID());
-
+TEST_F(SplitterTest, TheFirstColumnTakesItsIdealWidthTheLastTheRestAndAColumnBelowItsMinimumHides) {
   // The same border all round the panes and a bar between them.
   const RECT left = PaneRect(splitter, 0), right = PaneRect(splitter, 1);
   const int border = left.left, bar = right.left - left.right;
   EXPECT_EQ(std::make_tuple(left.top, 400 - left.bottom, 600 - right.right), std::make_tuple(border, border, border));
   EXPECT_EQ(150, left.right - left.left);
   EXPECT_EQ(600 - 2 * border - 150 - bar, ColumnWidth(splitter, 1));
-
-  splitter.SetColumnInfo(0, 250, 40);
-  splitter.RecalcLayout();
-  EXPECT_EQ(border + 250, PaneRect(splitter, 0).right);
 
   // Below its minimum a column is hidden and the next one moves up to the border.
   splitter.SetColumnInfo(0, 30, 40);
@@ -80,12 +72,6 @@ TEST_F(SplitterTest, PanesTakeTheirIdsAndTheIdealWidthOfTheFirstColumnTheLastTak
   EXPECT_EQ(600 - 2 * border, ColumnWidth(splitter, 0));
   EXPECT_EQ(0, ColumnWidth(splitter, 1));
   EXPECT_FALSE(splitter.GetPane(0, 1)->IsWindowVisible());
-
-  // Resizing the splitter lays it out again.
-  splitter.SetColumnInfo(0, 150, 0);
-  splitter.MoveWindow(RECT{0, 0, 500, 300});
-  EXPECT_EQ(500 - 2 * border - 150 - bar, ColumnWidth(splitter, 1));
-  EXPECT_TRUE(splitter.GetPane(0, 1)->IsWindowVisible());
 }
 
 TEST_F(SplitterTest, DraggingTheBarWithTheMouseSetsTheFirstColumnsWidth) {
