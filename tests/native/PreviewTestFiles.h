@@ -63,23 +63,20 @@ inline Bytes buildDrawing(const std::vector<Entry> &entries, size_t padding = 25
 
 inline Entry headerData() { return {1, Bytes(80, 0)}; }
 
-// The real drawings of the fixtures, from CAD applications: their preview directory and the
-// picture shown (code 2 a bitmap, 6 a PNG).
+// The real drawings of the fixtures, from CAD applications: the size of the picture shown (a
+// bitmap, or a PNG from 2013 on), and its width and height.
 struct FixtureDrawing {
   const char *file;
-  bool hasDirectory;
-  size_t entryCount;
-  uint8_t chosenCode;  // 0: no picture
   uint32_t chosenSize;
   int width, height;  // of the picture
 };
 
 inline const FixtureDrawing kFixtureDrawings[] = {
-    {"r14-example.dwg", true, 2, 2, 31304, 216, 140},      {"r2000-arc.dwg", true, 2, 2, 27176, 256, 102},
-    {"r2004-hatch.dwg", true, 2, 2, 21856, 184, 113},      {"r2007-two-bitmaps.dwg", true, 3, 2, 163880, 256, 160},
-    {"r2010-line.dwg", true, 2, 2, 27176, 256, 102},       {"r2013-arc-png.dwg", true, 2, 6, 1088, 256, 102},
-    {"r2013-leader-png.dwg", true, 2, 6, 14976, 591, 448}, {"r2018-header-only.dwg", true, 1, 0, 0, 0, 0},
-    {"r2018-no-images.dwg", true, 0, 0, 0, 0, 0},          {"r11-no-preview.dwg", false, 0, 0, 0, 0, 0},
+    {"r14-example.dwg", 31304, 216, 140},       {"r2000-arc.dwg", 27176, 256, 102},
+    {"r2004-hatch.dwg", 21856, 184, 113},       {"r2007-two-bitmaps.dwg", 163880, 256, 160},
+    {"r2010-line.dwg", 27176, 256, 102},        {"r2013-arc-png.dwg", 1088, 256, 102},
+    {"r2013-leader-png.dwg", 14976, 591, 448},  {"r2018-header-only.dwg", 0, 0, 0},
+    {"r2018-no-images.dwg", 0, 0, 0},           {"r11-no-preview.dwg", 0, 0, 0},
 };
 
 struct DibSpec {
