@@ -3,7 +3,6 @@
 // blocks, so no compression library is needed).
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -147,34 +146,29 @@ inline void putPngChunk(Bytes &png, const char *type, const Bytes &data) {
   putBe32(png, crc32(png.data() + typeAt, png.size() - typeAt));
 }
 
-// An 8-bit PNG of colour(x, y): RGB from 0x00RRGGBB, or with alpha RGBA from 0xAARRGGBB.
-inline Bytes buildPng(uint32_t width, uint32_t height, const std::function<uint32_t(int, int)> &colour, bool alpha = false) {
+// An 8-bit RGB PNG of colour(x, y) (0x00RRGGBB), its rows in one stored block (up to 64 KB).
+inline Bytes buildPng(uint32_t width, uint32_t height, const std::function<uint32_t(int, int)> &colour) {
   Bytes raw;
   for (uint32_t y = 0; y < height; ++y) {
     raw.push_back(0);  // filter: none
     for (uint32_t x = 0; x < width; ++x) {
       const uint32_t c = colour(int(x), int(y));
       raw.push_back(uint8_t(c >> 16)), raw.push_back(uint8_t(c >> 8)), raw.push_back(uint8_t(c));
-      if (alpha) raw.push_back(uint8_t(c >> 24));
     }
   }
-  Bytes z = {0x78, 0x01};
+  Bytes z = {0x78, 0x01, 1};
+  put16(z, uint32_t(raw.size()));
+  put16(z, uint32_t(~raw.size() & 0xFFFF));
+  z.insert(z.end(), raw.begin(), raw.end());
   uint32_t a = 1, b = 0;
   for (uint8_t byte : raw) a = (a + byte) % 65521, b = (b + a) % 65521;
-  for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
-    const size_t n = std::min<size_t>(65535, raw.size() - at);
-    z.push_back(at + n == raw.size() ? 1 : 0);
-    put16(z, uint32_t(n));
-    put16(z, uint32_t(~n & 0xFFFF));
-    z.insert(z.end(), raw.begin() + long(at), raw.begin() + long(at + n));
-  }
   putBe32(z, b << 16 | a);
 
   Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   Bytes header;
   putBe32(header, width);
   putBe32(header, height);
-  header.insert(header.end(), {8, uint8_t(alpha ? 6 : 2), 0, 0, 0});
+  header.insert(header.end(), {8, 2, 0, 0, 0});
   putPngChunk(png, "IHDR", header);
   putPngChunk(png, "IDAT", z);
   putPngChunk(png, "IEND", {});
