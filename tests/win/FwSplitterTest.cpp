@@ -23,6 +23,12 @@ using fwtest::MouseTo;
 using fwtest::Pump;
 using fwtest::ScreenPoint;
 
+POINT CursorPosition() {
+  POINT at{};
+  GetCursorPos(&at);
+  return at;
+}
+
 RECT PaneRect(const fw::CSplitterWnd &splitter, int col) {
   RECT rect{};
   splitter.GetPane(0, col)->GetWindowRect(&rect);
@@ -84,9 +90,9 @@ TEST_F(SplitterTest, DraggingTheBarWithTheMouseSetsTheFirstColumnsWidth) {
   const COLORREF before[2] = {GetPixel(dc, 215, 200), GetPixel(dc, 216, 200)};
   MouseButton(true);
   EXPECT_EQ(splitter.GetSafeHwnd(), GetCapture());
-  const POINT start = fwtest::CursorPosition();
+  const POINT start = CursorPosition();
   MouseTo(POINT{bar.x + 60, bar.y + 30});
-  const int moved = fwtest::CursorPosition().x - start.x;  // 60, give or take the pointer's rounding
+  const int moved = CursorPosition().x - start.x;  // 60, give or take the pointer's rounding
   ASSERT_NEAR(60, moved, 1);
   const COLORREF during[2] = {GetPixel(dc, 215, 200), GetPixel(dc, 216, 200)};
   EXPECT_TRUE(before[0] != during[0] || before[1] != during[1]);

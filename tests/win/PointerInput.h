@@ -36,7 +36,7 @@ inline void MouseInput(DWORD flags, POINT at = POINT{}) {
   SendInput(1, &input, sizeof input);
 }
 
-inline void MouseTo(POINT at) {
+inline void MovePointerTo(POINT at) {
   MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
   WaitUntil("the pointer to reach its point", [&] {
     POINT now{};
@@ -48,11 +48,11 @@ inline void MouseTo(POINT at) {
 // Presses the left button at `from`, moves to `to` in steps and lets go, as a person drags
 // (a bar's gripper, a frame's size grip); done once the window's thread has handled the release.
 inline void Drag(HWND window, POINT from, POINT to) {
-  MouseTo(from);
+  MovePointerTo(from);
   MouseInput(MOUSEEVENTF_LEFTDOWN);
   WaitUntil("the window to take the pointer", [&] { return CaptureOf(window) != nullptr; });
   for (int step = 1; step <= 6; ++step)
-    MouseTo(POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6});
+    MovePointerTo(POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6});
   MouseInput(MOUSEEVENTF_LEFTUP);
   WaitUntil("the window to let the pointer go", [&] { return CaptureOf(window) == nullptr; });
   SendMessageA(window, WM_NULL, 0, 0);
