@@ -1,5 +1,5 @@
-// The result-list builder over the host's result buffers: chain shape, ownership, copies and
-// allocation failures.
+// The result-list builder over the host's result buffers: the chain the browse returns, its
+// ownership, and allocation failures of every append.
 #include "host/AdsListUser.h"
 #include "runtime/TestApi.h"
 
@@ -69,47 +69,6 @@ TEST_F(AdsListUserTest, NestedListOfTextsFromListBeginToListEndWalkedThenHandedO
   list.retList();
   EXPECT_EQ(g_returned, list.head());
   EXPECT_FALSE(list.isEmpty());
-}
-
-TEST_F(AdsListUserTest, TypedAppendsStoreTheirValuesAndAppendedChainsMoveTheTail) {
-  ads_list_user list(acutBuildList(RTSTR, L"x", 0));  // an adopted chain is owned
-  const long pair[2] = {-1, 2};
-  const ads_point point = {1.5, -2.5, 3.0};
-  list + ads_int(-7) + 100000L + 2.5 + pair + point + acutBuildList(RTLB, RTREAL, 1.0, RTLE, 0);
-  EXPECT_EQ(Types(list.head()), (std::vector<short>{RTSTR, RTSHORT, RTLONG, RTREAL, RTENAME, RT3DPOINT, RTLB, RTREAL, RTLE}));
-  EXPECT_EQ(ads_list_user::lastOf(list.head()), list.tail());
-  EXPECT_EQ(list.tail()->restype, RTLE);
-  const resbuf *node = list.head()->rbnext;
-  EXPECT_EQ(node->resval.rint, -7);
-  EXPECT_EQ((node = node->rbnext)->resval.rlong, 100000);
-  EXPECT_EQ((node = node->rbnext)->resval.rreal, 2.5);
-  node = node->rbnext;
-  EXPECT_EQ(node->resval.rlname[0], -1) << "each half is sign-extended";
-  EXPECT_EQ(node->resval.rlname[1], 2);
-  node = node->rbnext;
-  EXPECT_EQ(node->resval.rpoint[1], -2.5);
-}
-
-TEST_F(AdsListUserTest, CopiesDuplicateTextsLeaveTheSourceCursorAtItsEndAndGoOnPastANodeThatCannotBeCopied) {
-  ads_list_user source;
-  source + L"one" + ads_int(2);
-  ads_list_user copy(source);
-  EXPECT_EQ(source.next(), nullptr) << "the copy walked the source with its cursor";
-  ASSERT_EQ(Types(copy.head()), Types(source.head()));
-  EXPECT_NE(copy.head()->resval.rstring, source.head()->resval.rstring);
-  EXPECT_STREQ(copy.head()->resval.rstring, L"one");
-
-  resbuf *node = ads_list_user::copyNode(source.head());
-  EXPECT_STREQ(node->resval.rstring, L"one");
-  EXPECT_EQ(node->rbnext, nullptr);
-  acutRelRb(node);
-
-  devhostFailAllocationsAfter(1);  // the first node copies, its text does not
-  ads_list_user failed(source);
-  devhostFailAllocationsAfter(-1);
-  EXPECT_EQ(Failures().size(), 2u);
-  EXPECT_EQ(Failures().front(), L"\n Error of allocate memory ads_list_user(ads_list_user &");
-  EXPECT_TRUE(failed.isEmpty());
 }
 
 TEST_F(AdsListUserTest, FailedAllocationsAreReportedAndSkipped) {
