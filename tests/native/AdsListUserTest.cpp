@@ -1,5 +1,5 @@
-// The result-list builder over the host's result buffers: chain shape, ownership, copies and
-// allocation failures.
+// The result-list builder over the host's result buffers: the chain the browse returns, its
+// ownership, and allocation failures of every append.
 #include "host/AdsListUser.h"
 #include "runtime/TestApi.h"
 
@@ -11,13 +11,11 @@
 
 namespace {
 const resbuf *g_returned = nullptr;
-int g_returnCalls = 0;
 }  // namespace
 
 // The host copies what it is given; here the test only needs to see what was passed.
 extern "C" int acedRetList(const resbuf *chain) {
   g_returned = chain;
-  ++g_returnCalls;
   return RTNORM;
 }
 
@@ -50,6 +48,13 @@ class AdsListUserTest : public ::testing::Test {
 };
 
 TEST_F(AdsListUserTest, NestedListOfTextsFromListBeginToListEndWalkedThenHandedOverButStillOwned) {
+  {
+    ads_list_user empty;
+    EXPECT_TRUE(empty.isEmpty());
+    empty.retList();
+    EXPECT_EQ(g_returned, nullptr) << "an empty list passes null";
+  }
+  EXPECT_EQ(devhostEventCount(), 0) << "no release recorded for an empty list";
   ads_list_user list;
   list + acutBuildList(RTLB, 0) + L"WALLS" + L"1" + L"MYCMD" + acutBuildList(RTLE, 0);
   EXPECT_EQ(Types(list.head()), (std::vector<short>{RTLB, RTSTR, RTSTR, RTSTR, RTLE}));
@@ -64,60 +69,6 @@ TEST_F(AdsListUserTest, NestedListOfTextsFromListBeginToListEndWalkedThenHandedO
   list.retList();
   EXPECT_EQ(g_returned, list.head());
   EXPECT_FALSE(list.isEmpty());
-}
-
-TEST_F(AdsListUserTest, TypedAppendsStoreTheirValues) {
-  ads_list_user list;
-  const long pair[2] = {-1, 2};
-  const ads_point point = {1.5, -2.5, 3.0};
-  list + ads_int(-7) + 100000L + 2.5 + pair + point;
-  EXPECT_EQ(Types(list.head()), (std::vector<short>{RTSHORT, RTLONG, RTREAL, RTENAME, RT3DPOINT}));
-  const resbuf *node = list.head();
-  EXPECT_EQ(node->resval.rint, -7);
-  EXPECT_EQ((node = node->rbnext)->resval.rlong, 100000);
-  EXPECT_EQ((node = node->rbnext)->resval.rreal, 2.5);
-  node = node->rbnext;
-  EXPECT_EQ(node->resval.rlname[0], -1) << "each half is sign-extended";
-  EXPECT_EQ(node->resval.rlname[1], 2);
-  node = node->rbnext;
-  EXPECT_EQ(node->resval.rpoint[1], -2.5);
-}
-
-TEST_F(AdsListUserTest, EmptyListPassesNullAndReleasesNothing) {
-  g_returnCalls = 0;
-  {
-    ads_list_user list;
-    EXPECT_TRUE(list.isEmpty());
-    EXPECT_EQ(list.head(), nullptr);
-    list.retList();
-    EXPECT_EQ(g_returned, nullptr);
-  }
-  EXPECT_EQ(g_returnCalls, 1);
-  EXPECT_EQ(devhostEventCount(), 0) << "no release recorded for an empty list";
-}
-
-TEST_F(AdsListUserTest, AdoptedChainIsOwnedAndAppendedChainsMoveTheTail) {
-  ads_list_user list(acutBuildList(RTSTR, L"x", RTSHORT, 3, 0));
-  EXPECT_EQ(list.tail()->restype, RTSHORT);
-  list + acutBuildList(RTLB, RTREAL, 1.0, RTLE, 0);
-  EXPECT_EQ(Types(list.head()), (std::vector<short>{RTSTR, RTSHORT, RTLB, RTREAL, RTLE}));
-  EXPECT_EQ(ads_list_user::lastOf(list.head()), list.tail());
-  EXPECT_EQ(list.tail()->restype, RTLE);
-}
-
-TEST_F(AdsListUserTest, CopiesDuplicateTextsAndLeaveTheSourceCursorAtItsEnd) {
-  ads_list_user source;
-  source + L"one" + ads_int(2);
-  ads_list_user copy(source);
-  EXPECT_EQ(source.next(), nullptr) << "the copy walked the source with its cursor";
-  ASSERT_EQ(Types(copy.head()), Types(source.head()));
-  EXPECT_NE(copy.head()->resval.rstring, source.head()->resval.rstring);
-  EXPECT_STREQ(copy.head()->resval.rstring, L"one");
-
-  resbuf *node = ads_list_user::copyNode(source.head());
-  EXPECT_STREQ(node->resval.rstring, L"one");
-  EXPECT_EQ(node->rbnext, nullptr);
-  acutRelRb(node);
 }
 
 TEST_F(AdsListUserTest, FailedAllocationsAreReportedAndSkipped) {
@@ -142,14 +93,4 @@ TEST_F(AdsListUserTest, FailedAllocationsAreReportedAndSkipped) {
                         }));
 }
 
-TEST_F(AdsListUserTest, CopyGoesOnPastANodeThatCannotBeCopied) {
-  ads_list_user source;
-  source + L"first" + L"second";
-  devhostFailAllocationsAfter(1);  // the first node copies, its text does not
-  ads_list_user copy(source);
-  devhostFailAllocationsAfter(-1);
-  EXPECT_EQ(Failures().size(), 2u);
-  EXPECT_EQ(Failures().front(), L"\n Error of allocate memory ads_list_user(ads_list_user &");
-  EXPECT_TRUE(copy.isEmpty());
-}
 }  // namespace

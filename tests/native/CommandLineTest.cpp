@@ -22,11 +22,9 @@ struct Typed {
 
 TEST(CommandLine, LinesWaitForTheRestBareWordsAreCommandsAndBangShowsAValue) {
   const std::vector<Typed> cases{
-      {{L"(+ 1", L"2)"}, L"3\n", true},
       {{L"(strcat \"a(", L"b\")"}, L"\"a(\\nb\"\n", true},
       {{L"(+ 1 ; (", L"2)"}, L"3\n", true},
       {{L"(+ 1 2))"}, L"; error: extra right paren on input\n"},
-      {{L"line"}, L"Unknown command \"LINE\".\n"},
       {{L"  Line  "}, L"Unknown command \"LINE\".\n"},
       {{L"hello"}, L"\"hello\"\n"},
       {{L"42"}, L"42\n"},

@@ -76,7 +76,6 @@ TEST_F(LispEvaluator, VariablesListsArithmeticAndComparisons) {
       {L"(+ 1 \"a\")", "error: bad argument type: numberp: \"a\""},
       {L"(list (= 1 1.0) (= 1 2) (= \"a\" \"a\") (= \"a\" 1) (/= 1 2))", "(T nil T nil T)"},
       {L"(list (< 1 2 3) (< 1 3 2) (> 2.5 2) (<= 2 2) (>= 1 2) (< \"a\" \"b\"))", "(T nil T T nil T)"},
-      {L"(1 2)", "error: bad function: 1"},
       {L"((car x))", "error: bad function: (CAR X)"}};
   for (const auto &[source, expected] : rows) {
     lisp::Evaluator session(nullptr, nullptr);

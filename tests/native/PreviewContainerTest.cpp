@@ -1,13 +1,11 @@
-// The preview directory of drawings: real files from CAD applications, and damaged or hostile
-// ones built in memory.
+// The preview directory of drawings built in memory: the picture chosen, and damaged or hostile
+// directories (the real files of CAD applications are painted by the preview painter test).
 #include "PreviewTestFiles.h"
 #include "preview/PreviewDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
 using namespace devhost::preview;
 using previewtest::Bytes;
@@ -31,48 +29,12 @@ class CountingSource final : public PreviewSource {
   uint64_t m_size, m_bytesRead = 0;
 };
 
-std::filesystem::path fixtureFolder() { return std::filesystem::path(LUMVEX_FIXTURES_DIR) / "dwg"; }
-
-Bytes readFile(const std::filesystem::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
 std::optional<PreviewDirectory> directoryOf(const Bytes &file) {
   MemorySource source(file.data(), file.size());
   return readPreviewDirectory(source);
 }
 
 }  // namespace
-
-TEST(PreviewFixtures, DirectoryPictureChoiceAndBytesRead) {
-  ASSERT_TRUE(std::filesystem::is_directory(fixtureFolder())) << fixtureFolder();
-  for (const previewtest::FixtureDrawing &c : previewtest::kFixtureDrawings) {
-    SCOPED_TRACE(c.file);
-    const Bytes file = readFile(fixtureFolder() / c.file);
-    ASSERT_FALSE(file.empty());
-    CountingSource source(file);
-    const auto directory = readPreviewDirectory(source);
-    ASSERT_EQ(directory.has_value(), c.hasDirectory);
-    if (!directory) continue;
-    EXPECT_EQ(directory->entries.size(), c.entryCount);
-    if (c.entryCount != 0) EXPECT_EQ(directory->entries.front().code, kHeaderData);
-
-    const auto pictures = picturesByPreference(*directory);
-    if (c.chosenCode == 0) {
-      EXPECT_TRUE(pictures.empty());
-      continue;
-    }
-    ASSERT_FALSE(pictures.empty());
-    EXPECT_EQ(pictures.front().code, c.chosenCode);
-    EXPECT_EQ(pictures.front().size, c.chosenSize);
-
-    Bytes picture;
-    ASSERT_TRUE(readEntryBytes(source, pictures.front(), picture));
-    // The drawing itself is never read: only the directory and the chosen picture.
-    EXPECT_LE(source.bytesRead(), picture.size() + 4096);
-  }
-}
 
 TEST(PreviewDirectoryHostile, MissingOrDamagedDirectoryIsRefused) {
   const Bytes good = previewtest::buildDrawing({previewtest::headerData(), {kBitmap, Bytes(100, 1)}});

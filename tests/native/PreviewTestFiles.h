@@ -3,7 +3,6 @@
 // blocks, so no compression library is needed).
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -63,23 +62,20 @@ inline Bytes buildDrawing(const std::vector<Entry> &entries, size_t padding = 25
 
 inline Entry headerData() { return {1, Bytes(80, 0)}; }
 
-// The real drawings of the fixtures, from CAD applications: their preview directory and the
-// picture shown (code 2 a bitmap, 6 a PNG).
+// The real drawings of the fixtures, from CAD applications: the size of the picture shown (a
+// bitmap, or a PNG from 2013 on), and its width and height.
 struct FixtureDrawing {
   const char *file;
-  bool hasDirectory;
-  size_t entryCount;
-  uint8_t chosenCode;  // 0: no picture
   uint32_t chosenSize;
   int width, height;  // of the picture
 };
 
 inline const FixtureDrawing kFixtureDrawings[] = {
-    {"r14-example.dwg", true, 2, 2, 31304, 216, 140},      {"r2000-arc.dwg", true, 2, 2, 27176, 256, 102},
-    {"r2004-hatch.dwg", true, 2, 2, 21856, 184, 113},      {"r2007-two-bitmaps.dwg", true, 3, 2, 163880, 256, 160},
-    {"r2010-line.dwg", true, 2, 2, 27176, 256, 102},       {"r2013-arc-png.dwg", true, 2, 6, 1088, 256, 102},
-    {"r2013-leader-png.dwg", true, 2, 6, 14976, 591, 448}, {"r2018-header-only.dwg", true, 1, 0, 0, 0, 0},
-    {"r2018-no-images.dwg", true, 0, 0, 0, 0, 0},          {"r11-no-preview.dwg", false, 0, 0, 0, 0, 0},
+    {"r14-example.dwg", 31304, 216, 140},       {"r2000-arc.dwg", 27176, 256, 102},
+    {"r2004-hatch.dwg", 21856, 184, 113},       {"r2007-two-bitmaps.dwg", 163880, 256, 160},
+    {"r2010-line.dwg", 27176, 256, 102},        {"r2013-arc-png.dwg", 1088, 256, 102},
+    {"r2013-leader-png.dwg", 14976, 591, 448},  {"r2018-header-only.dwg", 0, 0, 0},
+    {"r2018-no-images.dwg", 0, 0, 0},           {"r11-no-preview.dwg", 0, 0, 0},
 };
 
 struct DibSpec {
@@ -150,34 +146,29 @@ inline void putPngChunk(Bytes &png, const char *type, const Bytes &data) {
   putBe32(png, crc32(png.data() + typeAt, png.size() - typeAt));
 }
 
-// An 8-bit PNG of colour(x, y): RGB from 0x00RRGGBB, or with alpha RGBA from 0xAARRGGBB.
-inline Bytes buildPng(uint32_t width, uint32_t height, const std::function<uint32_t(int, int)> &colour, bool alpha = false) {
+// An 8-bit RGB PNG of colour(x, y) (0x00RRGGBB), its rows in one stored block (up to 64 KB).
+inline Bytes buildPng(uint32_t width, uint32_t height, const std::function<uint32_t(int, int)> &colour) {
   Bytes raw;
   for (uint32_t y = 0; y < height; ++y) {
     raw.push_back(0);  // filter: none
     for (uint32_t x = 0; x < width; ++x) {
       const uint32_t c = colour(int(x), int(y));
       raw.push_back(uint8_t(c >> 16)), raw.push_back(uint8_t(c >> 8)), raw.push_back(uint8_t(c));
-      if (alpha) raw.push_back(uint8_t(c >> 24));
     }
   }
-  Bytes z = {0x78, 0x01};
+  Bytes z = {0x78, 0x01, 1};
+  put16(z, uint32_t(raw.size()));
+  put16(z, uint32_t(~raw.size() & 0xFFFF));
+  z.insert(z.end(), raw.begin(), raw.end());
   uint32_t a = 1, b = 0;
   for (uint8_t byte : raw) a = (a + byte) % 65521, b = (b + a) % 65521;
-  for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
-    const size_t n = std::min<size_t>(65535, raw.size() - at);
-    z.push_back(at + n == raw.size() ? 1 : 0);
-    put16(z, uint32_t(n));
-    put16(z, uint32_t(~n & 0xFFFF));
-    z.insert(z.end(), raw.begin() + long(at), raw.begin() + long(at + n));
-  }
   putBe32(z, b << 16 | a);
 
   Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   Bytes header;
   putBe32(header, width);
   putBe32(header, height);
-  header.insert(header.end(), {8, uint8_t(alpha ? 6 : 2), 0, 0, 0});
+  header.insert(header.end(), {8, 2, 0, 0, 0});
   putPngChunk(png, "IHDR", header);
   putPngChunk(png, "IDAT", z);
   putPngChunk(png, "IEND", {});

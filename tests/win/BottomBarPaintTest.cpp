@@ -2,6 +2,7 @@
 // the frame's size went through (squeezed out of the frame by its size grip and given room
 // again), and the accept caption is drawn enabled when the button is.
 #include "ExplorerHarness.h"
+#include "PointerInput.h"
 #include "ScratchFolder.h"
 #include "ScreenPixels.h"
 #include "res/resource.h"
@@ -31,28 +32,6 @@ int SettledInk(HWND frame, HWND bar, int wanted) {
   return ink;
 }
 
-void MouseTo(POINT at, DWORD buttons = 0) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = at.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-  input.mi.dy = at.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
-  SendInput(1, &input, sizeof input);
-  Sleep(60);
-}
-
-// Drags the frame's size grip, its lower right corner, by (dx, dy) in steps, as a person does.
-void DragGrip(HWND frame, int dx, int dy) {
-  RECT rect{};
-  GetWindowRect(frame, &rect);
-  const POINT grip{rect.right - 2, rect.bottom - 2};
-  MouseTo(grip);
-  MouseTo(grip, MOUSEEVENTF_LEFTDOWN);
-  for (int step = 1; step <= 8; ++step) MouseTo(POINT{grip.x + dx * step / 8, grip.y + dy * step / 8});
-  MouseTo(POINT{grip.x + dx, grip.y + dy}, MOUSEEVENTF_LEFTUP);
-  SendMessageA(frame, WM_NULL, 0, 0);
-}
-
 class BottomBar : public BrowseTest {};
 
 TEST_F(BottomBar, ShowsItsCaptionsAgainAfterTheFrameWasSqueezedAndEnlarged) {
@@ -73,16 +52,12 @@ TEST_F(BottomBar, ShowsItsCaptionsAgainAfterTheFrameWasSqueezedAndEnlarged) {
     }
     ASSERT_GT(shown, 20) << "the bar's captions never showed";
     SetWindowPos(frame, nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    DragGrip(frame, -800, -560);
-    DragGrip(frame, 800, 560);
-    // A busy machine lets the frame's sizing loop run behind the pointer: the bar is looked at
-    // once the frame's corner has followed the pointer.
-    POINT pointer{};
-    GetCursorPos(&pointer);
-    RECT rect{};
-    const auto followed = [&] { return GetWindowRect(frame, &rect), rect.right - 2 == pointer.x && rect.bottom - 2 == pointer.y; };
-    for (int waited = 0; waited < 15000 && !followed(); waited += 50) Sleep(50);
-    ASSERT_TRUE(followed()) << "the frame's corner did not follow the size grip";
+    // Its size grip, the lower right corner, dragged as far in as it goes and back out.
+    for (const int way : {-1, 1}) {
+      RECT rect{};
+      GetWindowRect(frame, &rect);
+      Drag(frame, POINT{rect.right - 2, rect.bottom - 2}, POINT{rect.right - 2 + way * 800, rect.bottom - 2 + way * 560});
+    }
     EXPECT_GE(SettledInk(frame, bottom, shown), shown) << "the bar is blank after the frame grew again";
     PostMessageA(frame, WM_COMMAND, ID_BROWSE_CANCEL, 0);
   });

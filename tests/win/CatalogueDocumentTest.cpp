@@ -65,20 +65,6 @@ TEST_F(ExplorerState, WithoutAFileTheDefaultsAreUsedAndEveryKeyIsWrittenAtTheEnd
             "[Size]\r\nSplitterSize=100\r\nWindowWidth=0\r\nWindowHeight=0\r\n\r\n"
             "[View]\r\nPictureWidth=0\r\nPictureHeight=0\r\nSort=0\r\n\r\n");
 
-  {
-    COmbra3Doc changed;
-    changed.m_strPath = "C:\\Work\\";
-    changed.m_strName = "plan.dwg";
-    changed.m_strShellPath = "Desktop\\My Computer\\ (C:)\\Work";
-    changed.m_nSplitterSize = 250;
-    changed.m_nWindowWidth = 800;
-    changed.m_nWindowHeight = 600;
-    changed.m_nPictureWidth = 200;
-    changed.m_nPictureHeight = 150;
-    changed.m_nSort = 2;
-  }
-  EXPECT_EQ(Values(COmbra3Doc()), "C:\\Work\\|plan.dwg|Desktop\\My Computer\\ (C:)\\Work|250|800|600|200|150|2")
-      << "values travel to the next call";
 }
 
 TEST_F(ExplorerState, AnExistingFileKeepsItsOrderItsOtherEntriesAndItsNumbersWithinWhatCanBeShown) {

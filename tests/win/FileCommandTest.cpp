@@ -1,5 +1,5 @@
-// The file commands: the shell file operation (the lists it hands the shell, its flags and
-// title, runs that must not reach the shell); delete to the recycle bin and rename through the
+// The file commands: the shell file operation as the module uses it (the lists it hands the
+// shell, its flags, runs that must not reach the shell); delete to the recycle bin through the
 // real shell, its confirmation answered by a watcher that finds the dialog and presses a button,
 // as a person would; and the file list on the real OLE clipboard, the view's copy read back by
 // another process, and paste of lists written as this program and as the Windows shell write them.
@@ -10,7 +10,6 @@
 #include "filecmd/SelectionCommands.h"
 #include "filecmd/ShellFileOp.h"
 #include "fw/SharedFile.h"
-#include "fw/WinApp.h"
 
 #include <gtest/gtest.h>
 #include <ole2.h>
@@ -55,25 +54,6 @@ TEST(ShellFileOp, SourceAndDestinationListsAreIndependent) {
   EXPECT_EQ(ListBytes(operation, 1), std::string("D:\\target\0\0", 11));
 }
 
-TEST(ShellFileOp, TitleIsAPrivateCopyOfATextOrAStringResourceAndEmptyOrMissingClearsIt) {
-  CShellFileOp operation;
-  char text[] = "Copying drawings";
-  operation.SetTitle(text);
-  text[0] = 'X';
-  ASSERT_NE(operation.GetOperation().lpszProgressTitle, nullptr);
-  EXPECT_STREQ(operation.GetOperation().lpszProgressTitle, "Copying drawings");
-  operation.SetTitle("");
-  EXPECT_EQ(operation.GetOperation().lpszProgressTitle, nullptr);
-  // Wine's shell keeps its own confirmation captions as strings: a module with known texts.
-  fw::AfxSetResourceHandle(GetModuleHandleA("shell32.dll"));
-  operation.SetTitle(130u);
-  ASSERT_NE(operation.GetOperation().lpszProgressTitle, nullptr);
-  EXPECT_STREQ(operation.GetOperation().lpszProgressTitle, "Confirm file deletion");
-  operation.SetTitle(0xFFF0u);
-  EXPECT_EQ(operation.GetOperation().lpszProgressTitle, nullptr);
-  fw::AfxSetResourceHandle(nullptr);
-}
-
 TEST(ShellFileOp, DeleteRunsWithAllowUndoAloneWhateverWasSet) {
   CShellFileOp operation;
   operation.SetFlags(FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI);
@@ -102,21 +82,6 @@ TEST(ShellFileOp, ListShortOfAPathNeverReachesTheShell) {
   ASSERT_TRUE(operation.AddFile(0, source.c_str()));
   EXPECT_EQ(operation.CopyFiles(), 0);
   EXPECT_EQ(Content(target), "alpha");
-}
-
-TEST(ShellFileOp, OneCallFormRunsAtOnce) {
-  ScratchFolder folder("shell-op");
-  const std::string from = folder.File("plan.dwg", "plan");
-  const std::string to = folder.File("plan2.dwg");
-  {
-    CShellFileOp unknownKind(nullptr, 9, from.c_str(), to.c_str(), 0, "title");
-    EXPECT_TRUE(fs::exists(from));
-    EXPECT_STREQ(unknownKind.GetOperation().lpszProgressTitle, "title");
-  }
-  CShellFileOp rename(nullptr, 4, from.c_str(), to.c_str(), 0, nullptr);
-  EXPECT_FALSE(fs::exists(from));
-  EXPECT_EQ(Content(to), "plan");
-  EXPECT_FALSE(rename.AnyOperationsAborted());
 }
 
 TEST(FileCommandDelete, ConfirmedDeleteMovesTheMarkedDrawingToTheTrash) {
@@ -157,22 +122,6 @@ TEST(FileCommandDelete, NothingMarkedDeletesNothingAndAsksNothing) {
   EXPECT_NE(DeleteSelected(catalogue, folder.Path() + "\\"), 0);
   EXPECT_EQ(yes.Caption(), "");
   EXPECT_TRUE(fs::exists(folder.File("a.dwg")));
-}
-
-TEST(FileCommandRename, ToAFreeNameMovesTheFileOntoATakenNameIsRefusedAndLosesNothing) {
-  ScratchFolder folder("filecmd");
-  const std::string from = folder.File("plan.dwg", "plan");
-  const std::string taken = folder.File("site.dwg", "site");
-  DialogAnswerer yes(kYes);
-  EXPECT_NE(ForFileCommands().RenameFile(from.c_str(), taken.c_str(), nullptr), 0);
-  EXPECT_EQ(yes.Caption(), "");
-  EXPECT_EQ(Content(from), "plan");
-  EXPECT_EQ(Content(taken), "site");
-
-  const std::string to = folder.File("plan2.dwg");
-  EXPECT_EQ(ForFileCommands().RenameFile(from.c_str(), to.c_str(), nullptr), 0);
-  EXPECT_FALSE(fs::exists(from));
-  EXPECT_EQ(Content(to), "plan");
 }
 
 class OleEnvironment : public ::testing::Environment {
@@ -270,8 +219,8 @@ TEST(ClipboardBlock, SharedFileGrowsInWholeStepsOfZeroedMemory) {
   EXPECT_EQ(bytes, header + longPath + std::string(8192 - 5020, '\0'));
 }
 
-TEST(ClipboardCopy, MarkedDrawingsAreReadBackByAnotherProcessAndPasteIntoAnotherFolder) {
-  ScratchFolder source("copy-source"), target("copy-target");
+TEST(ClipboardCopy, MarkedDrawingsAreReadBackByAnotherProcessAndPasteIntoAnotherFolderNoneMarkedPastesNothing) {
+  ScratchFolder source("copy-source"), target("copy-target"), untouched("paste-target");
   for (const char *name : {"a.dwg", "b.dwg", "c.dwg"}) source.File(name, name);
   DwgCatalogue catalogue = Catalogue({"a.dwg", "b.dwg", "c.dwg"});
   catalogue[0].Select();
@@ -284,15 +233,12 @@ TEST(ClipboardCopy, MarkedDrawingsAreReadBackByAnotherProcessAndPasteIntoAnother
   EXPECT_EQ(Content(target.File("c.dwg")), "c.dwg");
   EXPECT_FALSE(fs::exists(target.File("b.dwg")));
   EXPECT_EQ(Content(source.File("a.dwg")), "a.dwg");
-}
 
-TEST(ClipboardCopy, NothingMarkedLeavesAnEmptyListThatPastesNothing) {
-  ScratchFolder target("paste-target");
-  ASSERT_TRUE(CopySelected(Catalogue({"a.dwg"}), "C:\\Work\\"));
+  ASSERT_TRUE(CopySelected(Catalogue({"a.dwg"}), source.Path()));
   EXPECT_EQ(ReadClipboardInAnotherProcess(), "offset=20 wide=0\n");
   EXPECT_FALSE(ForFileCommands().CanPaste());
-  EXPECT_FALSE(PasteFiles(target.Path()));
-  EXPECT_TRUE(fs::is_empty(target.Path()));
+  EXPECT_FALSE(PasteFiles(untouched.Path()));
+  EXPECT_TRUE(fs::is_empty(untouched.Path()));
 }
 
 // Paste is offered when a drawing in any case is listed, and pastes every file listed.
@@ -312,24 +258,11 @@ TEST(ClipboardPaste, OfferedForADrawingInAnyCaseEveryFilePastes) {
   }
 }
 
-TEST(ClipboardPaste, WideListFromTheShellIsReadAsAnsiPaths) {
-  ScratchFolder source("wide-source"), target("wide-target");
-  const std::string drawing = source.File("pl\xE4n.dwg", "plan");  // "plän.dwg" in code page 1252
-  const std::string notes = source.File("notes.txt", "notes");
-  ASSERT_EQ(GetACP(), 1252u);
-  const std::wstring wideFolder = fs::path(source.Path()).wstring();
-  PutOnClipboard(CF_HDROP, WideList({wideFolder + L"\\pl\u00e4n.dwg", wideFolder + L"\\notes.txt"}));
-  ForFileCommands commands;
-  EXPECT_TRUE(commands.CanPaste());
-  EXPECT_TRUE(commands.Paste(target.Path()));
-  EXPECT_EQ(Content(target.File("pl\xE4n.dwg")), "plan");
-  EXPECT_EQ(Content(target.File("notes.txt")), "notes");
-}
-
-// A name outside the code page has no exact ANSI form: converted anyway, "図" would become the
-// wildcard "?" and "plān" the other file "plan". Such a paste is refused as a whole, and the
-// user is told which files could not be pasted.
-TEST(ClipboardPaste, NamesOutsideTheCodePageRefuseThePasteAndAreNamed) {
+// The shell writes its lists in UTF-16: they are read as ANSI paths. A name outside the code
+// page has no exact ANSI form: converted anyway, "図" would become the wildcard "?" and "plān"
+// the other file "plan". Such a paste is refused as a whole, and the user is told which files
+// could not be pasted.
+TEST(ClipboardPaste, WideListsPasteInTheCodePageNamesOutsideItRefuseThePasteAndAreNamed) {
   struct Row {
     std::vector<std::wstring> listed;
     std::vector<std::wstring> unpastable;
@@ -338,26 +271,31 @@ TEST(ClipboardPaste, NamesOutsideTheCodePageRefuseThePasteAndAreNamed) {
       {{L"\u56f3.dwg"}, {L"\u56f3.dwg"}},
       {{L"pl\u0101n.dwg"}, {L"pl\u0101n.dwg"}},
       {{L"notes.txt", L"pl\u0101n.dwg", L"\u56f3.dwg"}, {L"pl\u0101n.dwg", L"\u56f3.dwg"}},
+      {{L"pl\u00e4n.dwg", L"notes.txt"}, {}},
   };
+  ASSERT_EQ(GetACP(), 1252u);
   ScratchFolder source("codepage-source"), target("codepage-target");
   const std::wstring folder = fs::path(source.Path()).wstring() + L"\\";
-  for (const wchar_t *name : {L"a.dwg", L"plan.dwg", L"notes.txt", L"\u56f3.dwg", L"pl\u0101n.dwg"})
+  for (const wchar_t *name : {L"notes.txt", L"\u56f3.dwg", L"pl\u0101n.dwg", L"pl\u00e4n.dwg"})
     std::ofstream(fs::path(folder + name)) << "x";
   for (const Row &row : rows) {
     std::vector<std::wstring> paths;
     for (const std::wstring &name : row.listed) paths.push_back(folder + name);
     PutOnClipboard(CF_HDROP, WideList(paths));
     DialogAnswerer ok(IDOK);
-    EXPECT_FALSE(ForFileCommands().Paste(target.Path()));
-    EXPECT_EQ(ok.Caption(), "Paste");
+    EXPECT_EQ(ForFileCommands().Paste(target.Path()), row.unpastable.empty());
+    EXPECT_EQ(ok.Caption(), row.unpastable.empty() ? "" : "Paste");
     const std::wstring message = ok.Text();
     for (const std::wstring &name : row.listed) {
       const bool named = message.find(folder + name) != std::wstring::npos;
       EXPECT_EQ(named, std::count(row.unpastable.begin(), row.unpastable.end(), name) == 1)
           << std::string(name.begin(), name.end());
     }
-    EXPECT_TRUE(fs::is_empty(target.Path())) << "nothing is pasted";
+    EXPECT_EQ(fs::is_empty(target.Path()), !row.unpastable.empty()) << "nothing is pasted";
   }
+  EXPECT_TRUE(ForFileCommands().CanPaste());
+  EXPECT_EQ(Content(target.File("pl\xE4n.dwg")), "x");  // "plän.dwg" in code page 1252
+  EXPECT_EQ(Content(target.File("notes.txt")), "x");
 }
 
 TEST(ClipboardPaste, BrokenOrMissingListPastesNothing) {

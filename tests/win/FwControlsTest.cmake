@@ -1,5 +1,4 @@
-# The framework's controls and bars, with a resource script drawn over the module's
-# own tool bar picture.
+# The framework's status bar, with a resource script of its own.
 target_sources(FwControlsTest PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/FwControlsTest.rc
   ${CMAKE_SOURCE_DIR}/src/fw/Controls.cpp
@@ -11,7 +10,4 @@ target_sources(FwControlsTest PRIVATE
   ${CMAKE_SOURCE_DIR}/src/fw/FrameWnd.cpp
   ${CMAKE_SOURCE_DIR}/src/fw/Wnd.cpp
   ${CMAKE_SOURCE_DIR}/src/fw/WinApp.cpp)
-target_include_directories(FwControlsTest PRIVATE
-  $<$<COMPILE_LANGUAGE:RC>:${CMAKE_BINARY_DIR}/src/res/pictures>)
-add_dependencies(FwControlsTest lumvex_pictures)
 target_link_libraries(FwControlsTest PRIVATE comctl32)

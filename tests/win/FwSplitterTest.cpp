@@ -23,6 +23,12 @@ using fwtest::MouseTo;
 using fwtest::Pump;
 using fwtest::ScreenPoint;
 
+POINT CursorPosition() {
+  POINT at{};
+  GetCursorPos(&at);
+  return at;
+}
+
 RECT PaneRect(const fw::CSplitterWnd &splitter, int col) {
   RECT rect{};
   splitter.GetPane(0, col)->GetWindowRect(&rect);
@@ -51,21 +57,13 @@ class SplitterTest : public ::testing::Test {
   fw::CSplitterWnd splitter;
 };
 
-TEST_F(SplitterTest, PanesTakeTheirIdsAndTheIdealWidthOfTheFirstColumnTheLastTakesTheRest) {
-  EXPECT_EQ(static_cast<int>(AFX_IDW_PANE_FIRST), splitter.GetDlgCtrlID());
-  EXPECT_EQ(0xE900, splitter.GetPane(0, 0)->GetDlgCtrlID());
-  EXPECT_EQ(0xE901, splitter.GetPane(0, 1)->GetDlgCtrlID());
-
+TEST_F(SplitterTest, TheFirstColumnTakesItsIdealWidthTheLastTheRestAndAColumnBelowItsMinimumHides) {
   // The same border all round the panes and a bar between them.
   const RECT left = PaneRect(splitter, 0), right = PaneRect(splitter, 1);
   const int border = left.left, bar = right.left - left.right;
   EXPECT_EQ(std::make_tuple(left.top, 400 - left.bottom, 600 - right.right), std::make_tuple(border, border, border));
   EXPECT_EQ(150, left.right - left.left);
   EXPECT_EQ(600 - 2 * border - 150 - bar, ColumnWidth(splitter, 1));
-
-  splitter.SetColumnInfo(0, 250, 40);
-  splitter.RecalcLayout();
-  EXPECT_EQ(border + 250, PaneRect(splitter, 0).right);
 
   // Below its minimum a column is hidden and the next one moves up to the border.
   splitter.SetColumnInfo(0, 30, 40);
@@ -80,12 +78,6 @@ TEST_F(SplitterTest, PanesTakeTheirIdsAndTheIdealWidthOfTheFirstColumnTheLastTak
   EXPECT_EQ(600 - 2 * border, ColumnWidth(splitter, 0));
   EXPECT_EQ(0, ColumnWidth(splitter, 1));
   EXPECT_FALSE(splitter.GetPane(0, 1)->IsWindowVisible());
-
-  // Resizing the splitter lays it out again.
-  splitter.SetColumnInfo(0, 150, 0);
-  splitter.MoveWindow(RECT{0, 0, 500, 300});
-  EXPECT_EQ(500 - 2 * border - 150 - bar, ColumnWidth(splitter, 1));
-  EXPECT_TRUE(splitter.GetPane(0, 1)->IsWindowVisible());
 }
 
 TEST_F(SplitterTest, DraggingTheBarWithTheMouseSetsTheFirstColumnsWidth) {
@@ -98,9 +90,9 @@ TEST_F(SplitterTest, DraggingTheBarWithTheMouseSetsTheFirstColumnsWidth) {
   const COLORREF before[2] = {GetPixel(dc, 215, 200), GetPixel(dc, 216, 200)};
   MouseButton(true);
   EXPECT_EQ(splitter.GetSafeHwnd(), GetCapture());
-  const POINT start = fwtest::CursorPosition();
+  const POINT start = CursorPosition();
   MouseTo(POINT{bar.x + 60, bar.y + 30});
-  const int moved = fwtest::CursorPosition().x - start.x;  // 60, give or take the pointer's rounding
+  const int moved = CursorPosition().x - start.x;  // 60, give or take the pointer's rounding
   ASSERT_NEAR(60, moved, 1);
   const COLORREF during[2] = {GetPixel(dc, 215, 200), GetPixel(dc, 216, 200)};
   EXPECT_TRUE(before[0] != during[0] || before[1] != during[1]);

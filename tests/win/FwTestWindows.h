@@ -1,20 +1,13 @@
 // Shared pieces of the framework's window tests: a top-level window to host controls, message
-// pumping, and mouse input that the window system delivers as a person's would.
+// pumping, and mouse input over it.
 #pragma once
 
-#include "CaseTimeLimit.h"
+#include "PointerInput.h"
 #include "fw/Wnd.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 namespace fwtest {
-
-using Log = std::vector<std::string>;
 
 // Dispatches this thread's messages for about `milliseconds`.
 inline void Pump(DWORD milliseconds = 50) {
@@ -27,6 +20,19 @@ inline void Pump(DWORD milliseconds = 50) {
     }
     Sleep(5);
   } while (GetTickCount() - start < milliseconds);
+}
+
+// The top-level window the test's input is meant for. Other programs' windows may show up on
+// the same display at any time, so it is raised above them before every input.
+inline HWND &InputWindow() {
+  static HWND window = nullptr;
+  return window;
+}
+
+inline void RaiseInputWindow() {
+  if (!IsWindow(InputWindow())) return;
+  SetWindowPos(InputWindow(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (GetForegroundWindow() != InputWindow()) SetForegroundWindow(InputWindow());
 }
 
 // Pumps messages until `done` holds; input reaches the window system's queue at its own pace on
@@ -44,36 +50,13 @@ void PumpUntil(const char *what, Condition done) {
   }
 }
 
-inline POINT CursorPosition() {
-  POINT pt{};
-  GetCursorPos(&pt);
-  return pt;
-}
-
-// The top-level window the test's input is meant for. Other programs' windows may show up on
-// the same display at any time, so it is raised above them before every input.
-inline HWND &InputWindow() {
-  static HWND window = nullptr;
-  return window;
-}
-
-inline void RaiseInputWindow() {
-  if (!IsWindow(InputWindow())) return;
-  SetWindowPos(InputWindow(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  if (GetForegroundWindow() != InputWindow()) SetForegroundWindow(InputWindow());
-}
-
-// Moves the pointer to a screen point through the input queue, as a mouse would.
+// Moves the pointer over the raised input window, as a mouse would.
 inline void MouseTo(POINT screen) {
   RaiseInputWindow();
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = (screen.x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN);
-  input.mi.dy = (screen.y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN);
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &input, sizeof(input));
+  MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
   PumpUntil("the pointer to reach its point", [&] {
-    const POINT now = CursorPosition();
+    POINT now{};
+    GetCursorPos(&now);
     return abs(now.x - screen.x) <= 1 && abs(now.y - screen.y) <= 1;
   });
   Pump();
@@ -82,10 +65,7 @@ inline void MouseTo(POINT screen) {
 // Presses or releases the left button where the pointer is; done once this thread has seen it.
 inline void MouseButton(bool down) {
   RaiseInputWindow();
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-  SendInput(1, &input, sizeof(input));
+  MouseInput(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
   PumpUntil(down ? "the left button to be down" : "the left button to be up",
             [&] { return (GetKeyState(VK_LBUTTON) < 0) == down; });
   Pump();

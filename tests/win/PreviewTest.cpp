@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -135,13 +136,17 @@ TEST(PreviewPainter, EveryFixtureInWideAndTallWindows) {
   const std::filesystem::path folder = std::filesystem::path(L"Z:" LUMVEX_FIXTURES_DIR) / "dwg";
   ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
   PreviewWindow wide(360, 160), tall(150, 260);
+  devhostPreviewClearCache();
   for (const previewtest::FixtureDrawing &fixture : previewtest::kFixtureDrawings) {
     SCOPED_TRACE(fixture.file);
     ASSERT_TRUE(std::filesystem::exists(folder / fixture.file));
+    const unsigned long long bytesBefore = devhostPreviewBytesRead();
     for (PreviewWindow *window : {&wide, &tall}) {
       EXPECT_EQ(window->show((folder / fixture.file).wstring()), fixture.width != 0);
       expectLetterbox(*window, fixture.width, fixture.height);
     }
+    // The drawing itself is never read: only the directory and the chosen picture, once.
+    EXPECT_LE(devhostPreviewBytesRead() - bytesBefore, fixture.chosenSize + 4096ull);
   }
 }
 

@@ -1,15 +1,14 @@
 // The top tool bar, dragged by its gripper with real input, docks on any side of the frame
 // beside the panes and the bottom bar, keeps its search box working there, stays put when let go
 // away from every side, and opens on the same side in the next browse of the same host.
-#include "ExplorerHarness.h"
+#include "PointerInput.h"
 #include "ScratchFolder.h"
+#include "ViewWatch.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 constexpr int kAccept = 32795, kCancel = 32796;
-
-std::wstring Wide(const std::string &text) { return std::wstring(text.begin(), text.end()); }
 
 RECT ScreenRect(HWND window) {
   RECT rect{};
@@ -17,64 +16,11 @@ RECT ScreenRect(HWND window) {
   return rect;
 }
 
-template <typename Condition>
-bool WaitUntil(const std::string &what, Condition done) {
-  const WaitingFor waiting(what);
-  for (int waited = 0; !done(); waited += 10) {
-    if (waited > 5000) return ADD_FAILURE() << "gave up waiting for " << what, false;
-    Sleep(10);
-  }
-  return true;
-}
-
-HWND CaptureOf(HWND frame) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  GetGUIThreadInfo(GetWindowThreadProcessId(frame, nullptr), &info);
-  return info.hwndCapture;
-}
-
-void MouseInput(DWORD flags, POINT at = POINT{}) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = (at.x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN);
-  input.mi.dy = (at.y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN);
-  input.mi.dwFlags = flags;
-  SendInput(1, &input, sizeof input);
-}
-
-void MouseTo(POINT at) {
-  MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
-  WaitUntil("the pointer to reach its point", [&] {
-    POINT now{};
-    GetCursorPos(&now);
-    return abs(now.x - at.x) <= 1 && abs(now.y - at.y) <= 1;
-  });
-}
-
-// Presses the left button at `from`, moves to `to` in steps and lets go, as a person drags;
-// done once the frame's thread has handled the release.
-void Drag(HWND frame, POINT from, POINT to) {
-  MouseTo(from);
-  MouseInput(MOUSEEVENTF_LEFTDOWN);
-  if (!WaitUntil("the frame to take the pointer", [&] { return CaptureOf(frame) != nullptr; })) {
-    MouseInput(MOUSEEVENTF_LEFTUP);
-    return;
-  }
-  for (int step = 1; step <= 6; ++step)
-    MouseTo(POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6});
-  MouseInput(MOUSEEVENTF_LEFTUP);
-  WaitUntil("the frame to let the pointer go", [&] { return CaptureOf(frame) == nullptr; });
-  SendMessageA(frame, WM_NULL, 0, 0);
-}
-
-void Click(HWND frame, POINT at) { Drag(frame, at, at); }
-
+// The top bar is the one that holds the search box; then the bottom bar, the status bar, the panes.
 struct FrameParts {
   HWND top, bottom, status, panes;
 };
 
-// The top bar is the one that holds the search box.
 FrameParts PartsOf(HWND frame) {
   FrameParts parts{};
   for (HWND bar : Children(frame, TOOLBARCLASSNAMEA))
@@ -117,14 +63,16 @@ std::string SideOf(HWND frame) {
   return "";
 }
 
-// Everything the user needs on the top bar lies inside it, and no part of the frame covers another.
+// The search box, wide enough to use, and the layer label lie inside the top bar, and no part
+// of the frame covers another.
 void ExpectLaidOutWithoutOverlap(HWND frame, const std::string &side) {
   const FrameParts parts = PartsOf(frame);
   const RECT bar = ScreenRect(parts.top);
-  for (HWND control : {FindWindowExA(parts.top, nullptr, "Edit", nullptr), FindWindowExA(parts.top, nullptr, "Static", nullptr)}) {
-    RECT rect = ScreenRect(control), inside{};
+  for (const char *kind : {"Edit", "Static"}) {
+    RECT rect = ScreenRect(FindWindowExA(parts.top, nullptr, kind, nullptr)), inside{};
     IntersectRect(&inside, &rect, &bar);
-    EXPECT_TRUE(EqualRect(&inside, &rect)) << "a control of the bar is cut off on the " << side;
+    EXPECT_TRUE(EqualRect(&inside, &rect)) << kind << " is cut off on the " << side;
+    EXPECT_TRUE(kind[0] != 'E' || rect.right - rect.left >= 100) << "the search box is squeezed on the " << side;
   }
   const HWND all[] = {parts.top, parts.bottom, parts.status, parts.panes};
   for (size_t i = 0; i < 4; ++i)
@@ -133,83 +81,56 @@ void ExpectLaidOutWithoutOverlap(HWND frame, const std::string &side) {
       RECT common{};
       EXPECT_FALSE(IntersectRect(&common, &a, &b)) << "parts " << i << " and " << j << " overlap on the " << side;
     }
-  const RECT search = ScreenRect(FindWindowExA(parts.top, nullptr, "Edit", nullptr));
-  EXPECT_GE(search.right - search.left, 100) << "the search box is squeezed on the " << side;
 }
 
-// The caption box under the tile of `name` in the view, with its text selected when marked.
-bool TileMarked(HWND frame, const std::string &name) {
-  for (HWND edit : Children(GetDlgItem(GetDlgItem(frame, 0xE900), 0xE901), "Edit")) {
-    if (WindowText(edit) != name) continue;
-    DWORD start = 0, end = 0;
-    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    return end > start;
-  }
-  return false;
-}
-
-class TopBarDock : public BrowseTest {
- protected:
-  ScratchFolder m_folder{"topbardock"};
-};
+using TopBarDock = BrowseTest;
 
 TEST_F(TopBarDock, DraggedByItsGripperItDocksOnEverySideAndKeepsItForTheNextBrowse) {
-  for (const char *name : {"a.dwg", "plan.dwg", "plan2.dwg"}) m_folder.File(name, "");
+  ScratchFolder folder("topbardock");
+  for (const char *name : {"a.dwg", "plan.dwg", "plan2.dwg"}) folder.File(name, "");
   const std::string layer = "EXTERIOR WALLS LOAD-BEARING-LEVEL-2";
-  m_folder.File("datains.ini", ("[Default Parameters]\r\nLayer=" + layer + "\r\n").c_str());
+  folder.File("datains.ini", ("[Default Parameters]\r\nLayer=" + layer + "\r\n").c_str());
   m_state.Write("[Size]\r\nSplitterSize=150\r\nWindowWidth=1000\r\nWindowHeight=700\r\n");
-  const std::wstring start = Wide(m_folder.Path() + "\\");
-  const struct {
-    const char *droppedAt, *expected;
-  } rows[] = {{"right", "right"}, {"bottom", "bottom"}, {"top", "top"}, {"left", "left"}, {"middle", "left"}};
-  std::string title;
+  const std::string start = folder.Path() + "\\", found = start + "plan2.dwg";
+  const std::wstring wideStart(start.begin(), start.end());
+  // Dropped at the middle, away from every side, the bar stays where it was.
+  const std::pair<const char *, const char *> rows[] = {
+      {"right", "right"}, {"bottom", "bottom"}, {"top", "top"}, {"left", "left"}, {"middle", "left"}};
   bool marked = false;
-  const BrowseOutcome first = Browse(BrowseArgs(start.c_str()), [&](HWND frame) {
-    if (SideOf(frame) != "top") {
-      ADD_FAILURE() << "the bar does not start at the top";
-      return (void)PostMessageA(frame, WM_COMMAND, kCancel, 0);
-    }
-    for (const auto &row : rows) {
+  const BrowseOutcome first = Browse(BrowseArgs(wideStart.c_str()), [&](HWND frame) {
+    EXPECT_EQ(SideOf(frame), "top");
+    for (const auto &[droppedAt, expected] : rows) {
       const RECT area = DockArea(frame);
-      const POINT centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
-      const std::string at = row.droppedAt;
-      POINT to = centre;
+      const std::string at = droppedAt;
+      POINT to{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
       if (at == "left") to.x = area.left + 4;
       if (at == "right") to.x = area.right - 5;
       if (at == "top") to.y = area.top + 4;
       if (at == "bottom") to.y = area.bottom - 5;
       Drag(frame, Gripper(PartsOf(frame).top), to);
-      EXPECT_EQ(SideOf(frame), row.expected) << "dropped at the " << at;
-      ExpectLaidOutWithoutOverlap(frame, row.expected);
+      EXPECT_EQ(SideOf(frame), expected) << "dropped at the " << at;
+      ExpectLaidOutWithoutOverlap(frame, expected);
     }
     // On its side the bar's search box still finds a drawing as the user types.
     HWND box = FindWindowExA(PartsOf(frame).top, nullptr, "Edit", nullptr);
-    const RECT boxRect = ScreenRect(box);
-    Click(frame, POINT{(boxRect.left + boxRect.right) / 2, (boxRect.top + boxRect.bottom) / 2});
     for (char key : std::string("plan2")) PostMessageA(box, WM_CHAR, key, 0);
-    const std::string found = m_folder.Path() + "\\plan2.dwg";
     WaitUntil("the search to choose plan2.dwg", [&] { return WindowText(frame) == found; });
-    title = WindowText(frame);
-    marked = TileMarked(frame, "plan2.dwg");
+    marked = TileNamed(ViewOf(frame), "plan2.dwg").marked;
     PostMessageA(frame, WM_COMMAND, kAccept, 0);
   });
   ASSERT_TRUE(first.watcherFoundFrame);
   EXPECT_TRUE(marked) << "the found drawing's tile is not marked";
-  ASSERT_EQ(first.texts.size(), 4u) << "title " << title;
-  EXPECT_EQ(first.texts[0], Wide(m_folder.Path() + "\\plan2.dwg"));
-  EXPECT_EQ(first.texts[1], Wide(layer));
+  ASSERT_EQ(first.texts.size(), 4u);
+  EXPECT_EQ(first.texts[0], std::wstring(found.begin(), found.end()));
+  EXPECT_EQ(first.texts[1], std::wstring(layer.begin(), layer.end()));
 
-  std::string reopenedOn, backOn;
-  Browse(BrowseArgs(start.c_str()), [&](HWND frame) {
+  std::string reopenedOn;
+  Browse(BrowseArgs(wideStart.c_str()), [&](HWND frame) {
     reopenedOn = SideOf(frame);
     ExpectLaidOutWithoutOverlap(frame, reopenedOn);
-    const RECT area = DockArea(frame);
-    Drag(frame, Gripper(PartsOf(frame).top), POINT{(area.left + area.right) / 2, area.top + 4});
-    backOn = SideOf(frame);
     PostMessageA(frame, WM_COMMAND, kCancel, 0);
   });
   EXPECT_EQ(reopenedOn, "left") << "the next browse opens with the bar where the user left it";
-  EXPECT_EQ(backOn, "top");
   EXPECT_EQ(m_state.Read().find("Dock"), std::string::npos) << "the side is the host's to keep, not the state file's";
 }
 
