@@ -20,7 +20,7 @@
 
 namespace {
 constexpr int kFolders = 1000;
-constexpr int kRounds = 8;  // even: each goes first as often
+constexpr int kRounds = 12;  // even: each goes first as often
 const char kBareClass[] = "LumvexBareTreeBench";
 // The explorer at the size a person works with: a tree pane of some 35 rows.
 const char kExplorerSize[] = "[Size]\r\nSplitterSize=260\r\nWindowWidth=1000\r\nWindowHeight=700\r\n";
@@ -117,12 +117,20 @@ class BareTree {
   HWND m_tree = nullptr;
 };
 
+// Waits until the tree's thread, back in its message loop, has painted what the expansion left
+// unpainted, as it does after a click. An update asked from here would race with that paint and
+// send the tree a second one; a busy poll would take the processor and the window server from it.
+void UntilPainted(HWND tree) {
+  while (GetUpdateRect(tree, nullptr, FALSE)) Sleep(1);
+  SendMessageA(tree, WM_NULL, 0, 0);
+}
+
 // The explorer's expansion, timed from this thread as a person's click would start it; -1 when
 // the children are not all there.
 double TreeExpansionMs(HWND tree, HTREEITEM big) {
   const double begin = NowMs();
   SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(big));
-  UpdateWindow(tree);
+  UntilPainted(tree);
   const double elapsed = NowMs() - begin;
   int count = 0;
   for (HTREEITEM child = TreeNext(tree, big, TVGN_CHILD); child; child = TreeNext(tree, child, TVGN_NEXT)) ++count;
