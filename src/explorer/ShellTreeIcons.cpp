@@ -7,9 +7,11 @@
 // the meantime is simply not on screen, and a tree destroyed takes its timer with it.
 #include "explorer/ShellTreeCtrl.h"
 
+#include <chrono>
+
 namespace {
-// A batch of the pass stops once it has taken this long.
-constexpr DWORD kIconBatchMilliseconds = 8;
+// A batch of the pass stops once it has taken this long (the tick count's steps are too coarse).
+constexpr std::chrono::milliseconds kIconBatch{8};
 }  // namespace
 
 void CShellTreeCtrl::OnGetDispInfo(TVITEMA &item) {
@@ -45,7 +47,7 @@ void CShellTreeCtrl::ScheduleIconPass() {
 void CShellTreeCtrl::RunIconPass() {
   // The shell may let the timer through while a load enumerates: the frozen tree waits for it.
   if (m_bLoading) return;
-  const DWORD start = GetTickCount();
+  const auto start = std::chrono::steady_clock::now();
   // The fully visible rows and the one cut by the bottom edge.
   const UINT rows = static_cast<UINT>(SendMessage(TVM_GETVISIBLECOUNT)) + 1;
   HTREEITEM item = GetNextItem(nullptr, TVGN_FIRSTVISIBLE);
@@ -53,7 +55,7 @@ void CShellTreeCtrl::RunIconPass() {
     auto *data = reinterpret_cast<ShellItemData *>(GetItemData(item));
     if (!data || data->bIconShown) continue;
     ShowOwnIcon(item, *data);
-    if (GetTickCount() - start >= kIconBatchMilliseconds) return;  // the rest after what came meanwhile
+    if (std::chrono::steady_clock::now() - start >= kIconBatch) return;  // the rest after what came meanwhile
   }
   ::KillTimer(m_hWnd, kIconPassTimer);
   m_bIconPassScheduled = false;
