@@ -206,7 +206,10 @@ TEST_F(FolderSettings, AFolderPathTooLongForItsSettingsFileIsToldNotIgnored) {
   std::string folder = scratch.Path();
   std::vector<std::string> names;
   while (folder.size() < 250) {
-    names.emplace_back(std::min<size_t>(40, 250 - folder.size() - 1), 'd');
+    // A name never leaves room for just the separator: the next one would be empty.
+    const size_t room = 250 - folder.size() - 1;
+    const size_t length = std::min<size_t>(40, room);
+    names.emplace_back(room - length == 1 ? length - 1 : length, 'd');
     folder += "\\" + names.back();
     CreateDirectoryA(folder.c_str(), nullptr);
   }
