@@ -24,4 +24,5 @@ struct ShellItemData {
   IShellFolder *pParentFolder;  // the folder that contains the item
   CShellPidl pidl;              // absolute: the parent's list and the item's own id
   UINT nFlags;
+  bool bIconShown = false;  // the item shows its own icon and overlay, not the generic folder's
 };

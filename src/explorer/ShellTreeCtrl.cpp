@@ -29,6 +29,14 @@ HIMAGELIST SystemSmallIcons() {
                                                      SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
 }
 
+// The folder icon that any folder shows, found without touching a disk.
+int GenericFolderIcon() {
+  SHFILEINFOA info{};
+  SHGetFileInfoA("folder", FILE_ATTRIBUTE_DIRECTORY, &info, sizeof info,
+                 SHGFI_USEFILEATTRIBUTES | SHGFI_SYSICONINDEX | SHGFI_SMALLICON);
+  return info.iIcon;
+}
+
 int SystemIconIndex(LPCITEMIDLIST absolute, UINT extra) {
   SHFILEINFOA info{};
   SHGetFileInfoA(reinterpret_cast<LPCSTR>(absolute), 0, &info, sizeof info,
@@ -62,6 +70,7 @@ CShellTreeCtrl::~CShellTreeCtrl() {
 BOOL CShellTreeCtrl::Create(DWORD style, const RECT &rect, fw::CWnd *parent, UINT id) {
   if (!CTreeCtrl::Create(style, rect, parent, id)) return FALSE;
   SetImageList(SystemSmallIcons(), TVSIL_NORMAL);
+  m_nGenericFolderIcon = GenericFolderIcon();
   return TRUE;
 }
 
@@ -79,13 +88,14 @@ HTREEITEM CShellTreeCtrl::InsertShellItem(HTREEITEM parent, IShellFolder *parent
   TVINSERTSTRUCTA insert{};
   insert.hParent = parent;
   insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT | TVIF_CHILDREN | TVIF_STATE | TVIF_PARAM;
+  insert.item.mask = TVIF_TEXT | TVIF_CHILDREN | TVIF_PARAM;
   insert.item.pszText = text;
   insert.item.cchTextMax = kTextCapacity;
   insert.item.lParam = reinterpret_cast<LPARAM>(data);
   FillItemDisplay(insert.item, *data);
-  // The shell takes milliseconds to find an item's icon: the tree asks for it when it first
-  // draws the item, so a folder of thousands opens at the cost of the few it shows.
+  // The shell takes milliseconds to find an item's icon: the tree asks for it when it draws the
+  // item, which shows the generic folder until the icon pass has found the item's own (and its
+  // overlay): a folder of thousands opens without a single lookup.
   insert.item.mask |= TVIF_IMAGE | TVIF_SELECTEDIMAGE;
   insert.item.iImage = I_IMAGECALLBACK;
   insert.item.iSelectedImage = I_IMAGECALLBACK;
@@ -258,20 +268,6 @@ BOOL CShellTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, L
   return CWaitingTreeCtrl::OnChildNotify(message, wParam, lParam, result);
 }
 
-void CShellTreeCtrl::OnGetDispInfo(TVITEMA &item) const {
-  const auto *data = reinterpret_cast<const ShellItemData *>(item.lParam);
-  item.mask &= TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-  // Only the selected item shows its selected picture: the others leave it to be asked for when
-  // they are selected, which halves the shell's icon lookups (milliseconds each) on a first paint.
-  if (!(item.state & TVIS_SELECTED) && (item.mask & TVIF_SELECTEDIMAGE)) {
-    item.mask &= ~TVIF_SELECTEDIMAGE;
-    item.iSelectedImage = I_IMAGECALLBACK;
-  }
-  if (!data || !item.mask) return;
-  FillItemDisplay(item, *data);
-  item.mask |= TVIF_DI_SETITEM;  // found once, kept by the tree
-}
-
 void CShellTreeCtrl::OnSelChanged(HTREEITEM item) {
   if (g_pMainFrame) g_pMainFrame->EnableAccept(false);
   LoadFolder(item, ".dwg");
@@ -280,6 +276,10 @@ void CShellTreeCtrl::OnSelChanged(HTREEITEM item) {
 }
 
 LRESULT CShellTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TIMER && wParam == kIconPassTimer) {
+    RunIconPass();
+    return 0;
+  }
   if (message == WM_RBUTTONDOWN) m_ptRightClick = POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
   // From the keyboard (the context-menu key, Shift+F10) the menu is for the row with the caret.
   const bool fromKeyboard = message == WM_CONTEXTMENU && LOWORD(lParam) == 0xFFFF && HIWORD(lParam) == 0xFFFF;

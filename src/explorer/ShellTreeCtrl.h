@@ -1,6 +1,8 @@
 // The shell namespace as a tree of folders, rooted at the Desktop: every item carries a
 // ShellItemData record, children are filled on first expansion and sorted in the shell's own
 // order; selecting a folder shows its drawings, and a right click offers its folder settings.
+// Items first show the generic folder icon; the items on screen get their own icons and overlays
+// afterwards, a few at a time between the person's input.
 #pragma once
 
 #include "explorer/ShellItemData.h"
@@ -39,11 +41,21 @@ class CShellTreeCtrl : public CWaitingTreeCtrl {
   // The folder of an absolute list, with a reference for the caller; null when it has none.
   IShellFolder *BindFolder(LPCITEMIDLIST absolute) const;
   HTREEITEM ChildToward(HTREEITEM item, LPCITEMIDLIST target, UINT level);
-  void OnGetDispInfo(TVITEMA &item) const;
+  void OnGetDispInfo(TVITEMA &item);
+  void ScheduleIconPass();
+  // One batch of the icon pass over the rows on screen; the pass ends when they all show their
+  // own icons.
+  void RunIconPass();
+  void ShowOwnIcon(HTREEITEM item, ShellItemData &data) const;
   void OnSelChanged(HTREEITEM item);
   void ShowFolderSettingsMenu();
   void RunFolderSettingsMenu(HTREEITEM item);
 
+  // The tree's own timers have small ids.
+  static constexpr UINT_PTR kIconPassTimer = 0x4C56;
+
   CDesktopFolderRef m_desktop;
+  int m_nGenericFolderIcon = 0;  // index in the system's small icons
+  bool m_bIconPassScheduled = false;
   POINT m_ptRightClick{};  // where the right button last went down, in client coordinates
 };

@@ -17,9 +17,12 @@ void CWaitingTreeCtrl::SetProgress(int total, int done) {
   SignalProgress();
 }
 
+// A step does not wake the animation thread: a fast load adds a child every few microseconds,
+// and a wake-up each would cost more than the child. The thread draws what was added once a
+// tick; only without a timer does a step wake it.
 void CWaitingTreeCtrl::StepProgress(int n) {
   m_nDone += n;
-  SignalProgress();
+  if (!m_nTimerId) SignalProgress();
 }
 
 // The progress event resets when the thread wakes on it: until then, setting it again would
@@ -185,13 +188,19 @@ DWORD WINAPI CWaitingTreeCtrl::AnimationThread(void *tree) {
 void CWaitingTreeCtrl::Animate() {
   if (m_bStop) return;
   const HANDLE events[2] = {m_hTickEvent.Get(), m_hProgressEvent.Get()};
+  int drawnTotal = -1, drawnDone = -1;
   do {
     const DWORD woken = WaitForMultipleObjects(2, events, FALSE, INFINITE);
     if (m_bStop || (woken != WAIT_OBJECT_0 && woken != WAIT_OBJECT_0 + 1)) return;
-    if (woken == WAIT_OBJECT_0 + 1) m_bProgressSignalled = 0;  // before the values are read
+    const bool isTick = woken == WAIT_OBJECT_0;
+    if (!isTick) m_bProgressSignalled = 0;  // before the values are read
     int total = 0;
     const int done = GetProgress(&total);
-    OnWaitTick(woken == WAIT_OBJECT_0, total, done);
+    OnWaitTick(isTick, total, done);
+    // The steps added since the last progress step are drawn with the tick (see StepProgress).
+    if (isTick && (total != drawnTotal || done != drawnDone) && !m_bStop) OnWaitTick(false, total, done);
+    drawnTotal = total;
+    drawnDone = done;
   } while (!m_bStop);
 }
 

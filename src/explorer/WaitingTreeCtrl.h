@@ -1,6 +1,7 @@
 // A tree control that fills an item's children when the item is first expanded, behind a
 // "Loading..." placeholder, while a second thread animates over the frozen tree: it wakes on a
-// periodic tick and on every progress step, and draws through the OnWait* operations.
+// periodic tick, drawing the progress made since the last one, and when the progress is set or
+// the tree repaints; it draws through the OnWait* operations.
 #pragma once
 
 #include "explorer/Handles.h"

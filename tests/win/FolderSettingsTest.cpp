@@ -206,9 +206,10 @@ TEST_F(FolderSettings, AFolderPathTooLongForItsSettingsFileIsToldNotIgnored) {
   std::string folder = scratch.Path();
   std::vector<std::string> names;
   while (folder.size() < 250) {
-    // No name is left empty, whatever the length of the scratch folder's own path.
+    // A name never leaves room for just the separator: the next one would be empty.
     const size_t room = 250 - folder.size() - 1;
-    names.emplace_back(room > 40 && room - 40 < 2 ? 38 : std::min<size_t>(40, room), 'd');
+    const size_t length = std::min<size_t>(40, room);
+    names.emplace_back(room - length == 1 ? length - 1 : length, 'd');
     folder += "\\" + names.back();
     CreateDirectoryA(folder.c_str(), nullptr);
   }

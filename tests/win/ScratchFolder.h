@@ -20,11 +20,13 @@ class ScratchFolder {
     std::filesystem::create_directories(m_path);
   }
   ~ScratchFolder() {
-    // A folder scan makes the folder current, and the current folder (or one inside it) cannot
-    // be removed.
+    // A folder scan makes the folder current, and the current folder cannot be removed: nor can
+    // the folders that hold it, when the scan was of one of their sub-folders.
     char current[MAX_PATH] = "";
     GetCurrentDirectoryA(MAX_PATH, current);
-    if (std::string(current).rfind(m_path, 0) == 0) SetCurrentDirectoryA("C:\\");
+    const size_t length = m_path.size();
+    if (_strnicmp(current, m_path.c_str(), length) == 0 && (current[length] == '\0' || current[length] == '\\'))
+      SetCurrentDirectoryA("C:\\");
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
   }

@@ -6,11 +6,14 @@
 #include "TreeWatch.h"
 
 #include <gtest/gtest.h>
+#include <shellapi.h>
 #include <shlobj.h>
 #include <shlwapi.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <fstream>
 
 namespace {
 std::string Lower(std::string text) {
@@ -30,6 +33,122 @@ std::string DesktopName() {
 }
 
 using ShellTree = BrowseTest;
+
+// The system's small-icon index of a path as the shell gives it, or of any folder (generic).
+int OwnIcon(const std::string &path) {
+  IShellFolder *desktop = nullptr;
+  SHGetDesktopFolder(&desktop);
+  std::wstring wide(path.begin(), path.end());
+  LPITEMIDLIST list = nullptr;
+  desktop->ParseDisplayName(nullptr, nullptr, wide.data(), nullptr, &list, nullptr);
+  desktop->Release();
+  SHFILEINFOA info{};
+  SHGetFileInfoA(reinterpret_cast<LPCSTR>(list), 0, &info, sizeof info, SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON);
+  CoTaskMemFree(list);
+  return info.iIcon;
+}
+
+int GenericFolderIcon() {
+  SHFILEINFOA info{};
+  SHGetFileInfoA("folder", FILE_ATTRIBUTE_DIRECTORY, &info, sizeof info,
+                 SHGFI_USEFILEATTRIBUTES | SHGFI_SYSICONINDEX | SHGFI_SMALLICON);
+  return info.iIcon;
+}
+
+int ItemImage(HWND tree, HTREEITEM item) {
+  TVITEMA query{};
+  query.mask = TVIF_IMAGE;
+  query.hItem = item;
+  SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&query));
+  return query.iImage;
+}
+
+bool OnScreen(HWND tree, HTREEITEM item) {
+  RECT row{}, client{};
+  std::memcpy(&row, &item, sizeof item);  // TVM_GETITEMRECT takes the item in the rectangle
+  GetClientRect(tree, &client);
+  return SendMessageA(tree, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&row)) && row.bottom > 0 && row.top < client.bottom;
+}
+
+// The children of `parent` on screen and off it; each shows its own icon or still the generic one.
+struct IconRows {
+  int ownOnScreen = 0, genericOnScreen = 0, ownOffScreen = 0, genericOffScreen = 0;
+  std::string wrong;  // a row with neither icon
+};
+
+IconRows ReadIconRows(HWND tree, HTREEITEM parent, const std::string &folder, int generic) {
+  IconRows rows;
+  for (HTREEITEM item = TreeNext(tree, parent, TVGN_CHILD); item; item = TreeNext(tree, item, TVGN_NEXT)) {
+    const std::string name = ItemText(tree, item);
+    const int image = ItemImage(tree, item), own = OwnIcon(folder + "\\" + name);
+    const bool onScreen = OnScreen(tree, item);
+    if (image == own)
+      ++(onScreen ? rows.ownOnScreen : rows.ownOffScreen);
+    else if (image == generic)
+      ++(onScreen ? rows.genericOnScreen : rows.genericOffScreen);
+    else
+      rows.wrong = name + " shows icon " + std::to_string(image);
+  }
+  return rows;
+}
+
+// Waits until no row on screen shows the generic icon any more.
+IconRows UntilOwnIconsOnScreen(HWND tree, HTREEITEM parent, const std::string &folder, int generic) {
+  const WaitingFor waiting("the rows on screen to show their own icons");
+  IconRows rows = ReadIconRows(tree, parent, folder, generic);
+  for (int waited = 0; rows.genericOnScreen > 0 && waited < 20000; waited += 50) {
+    Sleep(50);
+    rows = ReadIconRows(tree, parent, folder, generic);
+  }
+  return rows;
+}
+
+// Folders with icons of their own (desktop.ini): a load shows the generic folder icon, and then
+// the rows on screen get their own icons, and only they. Pending icons harm nothing when their
+// rows are scrolled away, collapsed or deleted, or the explorer closes.
+TEST_F(ShellTree, RowsOnScreenGetTheirOwnIconsAfterALoadAndOnlyThey) {
+  m_state.Write("[Size]\r\nSplitterSize=260\r\nWindowWidth=1000\r\nWindowHeight=700\r\n");
+  const ScratchFolder scratch("icons");
+  const std::string plans = scratch.Path() + "\\Plans";
+  CreateDirectoryA(plans.c_str(), nullptr);
+  for (int i = 0; i < 80; ++i) {
+    const std::string folder = plans + "\\f" + std::to_string(10 + i);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::ofstream(folder + "\\desktop.ini", std::ios::binary) << "[.ShellClassInfo]\r\nIconFile=shell32.dll\r\nIconIndex=8\r\n";
+  }
+  const int generic = GenericFolderIcon();
+  ASSERT_NE(OwnIcon(plans + "\\f10"), generic) << "the shell shows no icon of its own for these folders";
+
+  const std::string start = plans + "\\";
+  IconRows loaded, scrolled;
+  const BrowseOutcome outcome = Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+    HWND tree = FindTree(frame);
+    HTREEITEM caret = TreeNext(tree, nullptr, TVGN_CARET);
+    loaded = UntilOwnIconsOnScreen(tree, caret, plans, generic);
+
+    auto scrollTo = [&](const char *name) {
+      SendMessageA(tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(ChildNamed(tree, caret, name)));
+    };
+    scrollTo("f40");
+    SendMessageA(tree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(caret));
+    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(caret));
+    scrollTo("f60");
+    SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(ChildNamed(tree, caret, "f70")));
+    scrolled = UntilOwnIconsOnScreen(tree, caret, plans, generic);
+
+    scrollTo("f30");
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(loaded.wrong, "");
+  EXPECT_GT(loaded.ownOnScreen, 10);
+  EXPECT_EQ(loaded.genericOnScreen, 0);
+  EXPECT_EQ(loaded.ownOffScreen, 0) << "only the rows on screen are looked up";
+  EXPECT_GT(loaded.genericOffScreen, 10);
+  EXPECT_EQ(scrolled.wrong, "");
+  EXPECT_EQ(scrolled.genericOnScreen, 0);
+  EXPECT_GT(scrolled.ownOnScreen + scrolled.ownOffScreen, loaded.ownOnScreen) << "the rows scrolled to got theirs too";
+  EXPECT_EQ(outcome.resultKind, RTNIL) << "closed with icons pending, the browse ends as cancelled";
+}
 
 TEST_F(ShellTree, TheDesktopIsTheSingleRootTheTreeOpensAlongTheStartFolderInAnyCaseThenAlongTheRememberedPath) {
   m_state.Remove();
@@ -78,7 +197,8 @@ TEST_F(ShellTree, TheDesktopIsTheSingleRootTheTreeOpensAlongTheStartFolderInAnyC
 // hidden folders, which the tree does not list, and a remembered path whose labels are gone.
 TEST_F(ShellTree, FoldersTheLabelsDoNotReachOpenByTheirIds) {
   const ScratchFolder scratch("ids");
-  for (const char *folder : {"Plans", ".archive", ".archive\\.old"}) CreateDirectoryA((scratch.Path() + "\\" + folder).c_str(), nullptr);
+  for (const char *folder : {"Plans", ".archive", ".archive\\.old"})
+    CreateDirectoryA((scratch.Path() + "\\" + folder).c_str(), nullptr);
   const struct {
     const char *name;
     std::string start, state, selected, folder;

@@ -24,6 +24,8 @@ class RecordingTree : public CWaitingTreeCtrl {
     if (animationThread) CloseHandle(animationThread);
   }
   int children = 0;
+  int childrenPerPause = 1;  // children added between two pauses of childPauseMs
+  DWORD childPauseMs = 60;
   bool fillResult = true;
   bool refusePlaceholder = false;
   bool redrawOn = true;
@@ -65,9 +67,10 @@ class RecordingTree : public CWaitingTreeCtrl {
     ++fills;
     placeholderGoneDuringFill = GetChildItem(item) == nullptr;
     SetProgress(children, 0);
-    for (int i = 0; i < children; ++i, Sleep(60)) {
+    for (int i = 0; i < children; ++i) {
       InsertItem("child", item);
       StepProgress(1);
+      if ((i + 1) % childrenPerPause == 0) Sleep(childPauseMs);
     }
     if (duringFill) duringFill();
     if (children) {
@@ -178,6 +181,23 @@ TEST_F(WaitingTree, LoadsBehindThePlaceholderAndJoinsTheAnimationBeforeShowing) 
   for (HTREEITEM child = m_tree.GetChildItem(folder); child; child = m_tree.GetNextSiblingItem(child)) ++count;
   EXPECT_EQ(count, 12);
   EXPECT_EQ(ChildrenButton(folder), 1);
+}
+
+// A thousand children that come in quick bursts wake the animation thread for the progress bar
+// once a tick, not once a child: besides the tick steps, the thread draws only the first step
+// (both events start set) and the one of the total set when the fill begins. The bar still ends
+// full.
+TEST_F(WaitingTree, ProgressOfAThousandChildrenIsDrawnOnceATick) {
+  m_tree.children = 1000;
+  m_tree.childrenPerPause = 10;
+  m_tree.childPauseMs = 1;
+  m_tree.Expand(Folder("folder"), TVE_EXPAND);
+
+  ASSERT_GE(m_tree.frames.size(), 1u);
+  EXPECT_LE(m_tree.fillWidths.size(), m_tree.frames.size() + 2)
+      << m_tree.fillWidths.size() << " progress steps for " << m_tree.frames.size() << " ticks";
+  ASSERT_FALSE(m_tree.fillWidths.empty());
+  EXPECT_EQ(m_tree.fillWidths.back(), 56 - 2 * 3);
 }
 
 // The children button follows what was found only when the fill says so; an item loaded once is
