@@ -2,19 +2,16 @@
 // they click what they mean rather than pixel offsets that move with a font, a theme or a
 // picture size.
 //   WindowProbe tree-item TITLE-PREFIX [ROWS]  the tree's selected item, or the one ROWS visible rows below it
-//   WindowProbe tree-count TITLE-PREFIX        how many items the tree holds
-//   WindowProbe tree TITLE-PREFIX              the folder tree
 //   WindowProbe tree-load TITLE-PREFIX         "watching", then waits for the tree's next load: "red"
 //                                              when the screen showed red over the tree while it ran
-//   WindowProbe control TITLE-PREFIX ID        the dialog's control with that id
 //   WindowProbe caption TITLE-PREFIX NAME      the caption box that shows NAME
 //   WindowProbe tile TITLE-PREFIX NAME         the tile above that caption box
 //   WindowProbe search TITLE-PREFIX            the search box
 //   WindowProbe search-text TITLE-PREFIX       what the search box holds
 //   WindowProbe button TITLE-PREFIX COMMAND    the tool bar button with that command id
 // The explorer is the visible top-level window whose title starts with TITLE-PREFIX. Places are
-// printed as "X Y WIDTH HEIGHT" on the screen; a count as a number. What is not found is said on
-// standard error, with exit code 1.
+// printed as "X Y WIDTH HEIGHT" on the screen. What is not found is said on standard error, with
+// exit code 1.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -209,29 +206,15 @@ int Button(HWND frame, int command) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 3) return Fail("usage: WindowProbe tree-item|tree-count|tree|tree-load|control|caption|tile|search|search-text|button TITLE-PREFIX [ARGUMENT]");
+  if (argc < 3) return Fail("usage: WindowProbe tree-item|tree-load|caption|tile|search|search-text|button TITLE-PREFIX [ARGUMENT]");
   const std::string what = argv[1];
   HWND frame = FindFrame(argv[2]);
   if (!frame) return Fail(std::string("no visible window titled ") + argv[2] + "...");
   const char *argument = argc > 3 ? argv[3] : nullptr;
   if (what == "tree-item") return TreeItem(frame, argument ? std::atoi(argument) : 0);
-  if (what == "tree-count") {
-    HWND tree = FirstOfClass(frame, WC_TREEVIEWA);
-    if (!tree) return Fail("no folder tree");
-    std::printf("%ld\n", static_cast<long>(SendMessageA(tree, TVM_GETCOUNT, 0, 0)));
-    return 0;
-  }
-  if (what == "tree") {
-    HWND tree = FirstOfClass(frame, WC_TREEVIEWA);
-    return tree ? Print(ScreenRect(tree)) : Fail("no folder tree");
-  }
   if (what == "tree-load") {
     HWND tree = FirstOfClass(frame, WC_TREEVIEWA);
     return tree ? WatchLoad(tree) : Fail("no folder tree");
-  }
-  if (what == "control" && argument) {
-    HWND control = GetDlgItem(frame, std::atoi(argument));
-    return control ? Print(ScreenRect(control)) : Fail(std::string("no control ") + argument);
   }
   if (what == "caption" && argument) {
     HWND caption = Caption(frame, argument);
