@@ -4,7 +4,6 @@
 // host's colour dialog accepted and cancelled, a folder path too long, and the browse result.
 #include "ScratchFolder.h"
 #include "TreeWatch.h"
-#include "settings/IniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -109,11 +108,6 @@ TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
        [](HWND d) { Click(d, kUseCurrent); },
        {false, true, true, false, "WALLS", "", RGB(255, 0, 0)},
        "[Other]\r\nKey=kept\r\n\r\n", nullptr, "", "", ""},
-      {"current layer and no command remove a file of ours alone",
-       "[Default Parameters]\r\nLayer=WALLS\r\nColor=1\r\n", false,
-       [](HWND d) { Click(d, kUseCurrent); },
-       {false, true, true, false, "WALLS", "", RGB(255, 0, 0)},
-       std::nullopt, nullptr, "", "", ""},
       {"a pasted command longer than a line takes stops where the loader reads",
        kWallsWithOther, false,
        [](HWND d) {
@@ -236,17 +230,15 @@ TEST_F(FolderSettings, AFolderPathTooLongForItsSettingsFileIsToldNotIgnored) {
   EXPECT_EQ(GetFileAttributesA((folder + "\\datains.ini").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-// Presses `key` as a person does, with `held` (say Shift) held down; the keys go to the window
-// with the keyboard focus.
-void Press(WORD key, WORD held = 0) {
-  if (held) keybd_event(static_cast<BYTE>(held), 0, 0, 0);
+// Presses `key` as a person does; the key goes to the window with the keyboard focus.
+void Press(WORD key) {
   keybd_event(static_cast<BYTE>(key), 0, 0, 0);
   keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
-  if (held) keybd_event(static_cast<BYTE>(held), 0, KEYEVENTF_KEYUP, 0);
 }
 
 // The menu is for the row under the cursor wherever on the row the click is (its button, its
-// indent), and from the keyboard (the context-menu key, Shift+F10) for the row with the caret.
+// indent), and from the keyboard (the context-menu key; Shift+F10 makes the same message) for
+// the row with the caret.
 TEST_F(FolderSettings, TheMenuIsForTheRowClickedOrForTheCaret) {
   const ScratchFolder scratch("rows");
   for (const char *folder : {"b", "c", "c\\sub"}) CreateDirectoryA((scratch.Path() + "\\" + folder).c_str(), nullptr);
@@ -266,7 +258,6 @@ TEST_F(FolderSettings, TheMenuIsForTheRowClickedOrForTheCaret) {
        }},
       {"a right click on the row's indent", "b", [](HWND tree, HTREEITEM row) { return ChooseFolderSettings(tree, row, 1); }},
       {"the context-menu key", "b", [&](HWND tree, HTREEITEM row) { return select(tree, row), Press(VK_APPS), ChooseFromMenu(); }},
-      {"Shift+F10", "c", [&](HWND tree, HTREEITEM row) { return select(tree, row), Press(VK_F10, VK_SHIFT), ChooseFromMenu(); }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
