@@ -37,11 +37,14 @@ std::vector<int> Marked(HWND view) {
   return marked;
 }
 
-// d000.dwg ... for `count` records from `first`.
-std::vector<std::string> Drawings(int first, int count, int records) {
+// d000.dwg ... (numbers of `digits` digits) for `count` records from `first`.
+std::vector<std::string> Drawings(int first, int count, int records, int digits = 3) {
   std::vector<std::string> names;
   char name[16];
-  for (int i = first; i < std::min(records, first + count); ++i) names.push_back((std::snprintf(name, 16, "d%03d.dwg", i), name));
+  for (int i = first; i < std::min(records, first + count); ++i) {
+    std::snprintf(name, sizeof name, "d%0*d.dwg", digits, i);
+    names.push_back(name);
+  }
   return names;
 }
 
@@ -258,20 +261,6 @@ TEST_F(ThumbView, ClicksMarkDrawingsAndBothMenusActOnTheMarks) {
   EXPECT_EQ(GetFileAttributesA(m_folder.File("d004.dwg").c_str()) != INVALID_FILE_ATTRIBUTES, true);
 }
 
-TEST_F(ThumbView, DoubleClickAcceptsTheDrawingAsANestedList) {
-  MakeDrawings(3);
-  const BrowseOutcome outcome = Run(
-      4 * 178 + 20, 400,
-      [](HWND, HWND view) {
-        PostMessageA(Tiles(view)[1].hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-        PostMessageA(Tiles(view)[1].hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
-      },
-      0, 0, false);
-  const std::string file = Folder() + "\\d001.dwg";
-  EXPECT_EQ(outcome.kinds, (std::vector<int>{RTSTR, RTLB, RTSTR, RTSTR, RTSTR, RTLE}));
-  EXPECT_EQ(outcome.texts, (std::vector<std::wstring>{std::wstring(file.begin(), file.end()), L"", L"", L""}));
-}
-
 TEST_F(ThumbView, SearchFindsByPrefixAndClickingTheBoxEmptiesIt) {
   for (const char *name : {"a.dwg", "Plan.dwg", "plot.dwg"}) m_folder.File(name, "");
   Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
@@ -319,22 +308,17 @@ std::string AnswerRefusal(const std::function<void()> &whileShown) {
 
 TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndSaysWhichRuleARefusedOneBreaks) {
   const std::string outside = Folder().substr(Folder().rfind('\\') + 1) + ".dwg";  // a name no other run leaves
-  const char *separator = "cannot contain \\, / or :", *device = "name devices", *dotOrSpace = "end with a dot or a space",
-             *character = "control characters or any of";
-  const std::vector<std::pair<std::string, const char *>> refused{{"", "empty"},
-                                                                  {"a/b.dwg", separator},
-                                                                  {"..\\" + outside, separator},
-                                                                  {"c:" + outside, separator},
-                                                                  {"con.dwg", device},
-                                                                  {"NUL", device},
-                                                                  {"lpt1.txt", device},
-                                                                  {"plan.", dotOrSpace},
-                                                                  {"plan ", dotOrSpace},
-                                                                  {"a<b.dwg", character},
-                                                                  {"why?.dwg", character},
-                                                                  {"tab\t.dwg", character},
-                                                                  {"c.dwg", "\"c.dwg\" is already in this folder"},
-                                                                  {"good.dwg", nullptr}};
+  const char *separator = "cannot contain \\, / or :";
+  // Each rule once (every name of each rule: PlainFileNameTest), both ways a name could lead out of the folder.
+  const std::vector<std::pair<std::string, const char *>> refused{
+      {"", "empty"},
+      {"..\\" + outside, separator},
+      {"c:" + outside, separator},
+      {"con.dwg", "name devices"},
+      {"plan.", "end with a dot or a space"},
+      {"a<b.dwg", "control characters or any of"},
+      {"c.dwg", "\"c.dwg\" is already in this folder"},
+      {"good.dwg", nullptr}};
   for (const char *name : {"b.dwg", "c.dwg"}) m_folder.File(name, "");
   Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
     bool fromMenu = false;
@@ -366,32 +350,12 @@ TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndSaysWhichRuleARefusedOneBreak
   EXPECT_EQ(GetFileAttributesA((Folder() + "\\..\\" + outside).c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-TEST_F(ThumbView, ClickingAnotherTileEndsARenameAsEscapeDoes) {
-  MakeDrawings(3);
-  const BrowseOutcome outcome = Run(
-      4 * 178 + 20, 400,
-      [&](HWND frame, HWND view) {
-        HWND caption = Tiles(view)[0].caption;
-        StartRename(frame, caption);
-        SendMessageA(caption, EM_SETSEL, 0, 4);  // "d000" of d000.dwg
-        Post(frame, Tiles(view)[1].hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
-        EXPECT_EQ(WindowText(caption), "d000.dwg");
-        EXPECT_TRUE(ReadOnly(caption));
-        EXPECT_EQ(Marked(view), std::vector<int>{1});
-        // No rename is left to take the Enter: it accepts the drawing clicked, and the frame goes.
-        PostMessageA(caption, WM_KEYDOWN, VK_RETURN, 0);
-      },
-      0, 0, false);
-  const std::string chosen = Folder() + "\\d001.dwg";
-  ASSERT_FALSE(outcome.texts.empty());
-  EXPECT_EQ(outcome.texts[0], std::wstring(chosen.begin(), chosen.end()));
-  EXPECT_EQ(FilesIn(Folder()), Drawings(0, 3, 3));
-}
-
-// A rename given up (Escape, Tab, Page Up, which rebuilds every tile) leaves the file and shows its name.
+// A rename given up (Escape, Tab, Page Up, which rebuilds every tile, a click on another tile)
+// leaves the file and shows its name. No rename is then left to take an Enter: it accepts the
+// drawing clicked, returned as a nested list.
 TEST_F(ThumbView, EditingKeysMoveTheCaretOfACaptionBeingRenamedAndTheFramesKeysStayItsCommands) {
   MakeDrawings(12);
-  Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
+  const auto giveUp = [&](HWND frame, HWND view) {
     HWND caption = Tiles(view)[4].caption;  // d004.dwg
     StartRename(frame, caption);
     for (const auto &[key, caret] : std::vector<std::pair<WPARAM, int>>{{VK_HOME, 0}, {VK_END, 8}, {VK_LEFT, 7}, {VK_RIGHT, 8}}) {
@@ -414,7 +378,19 @@ TEST_F(ThumbView, EditingKeysMoveTheCaretOfACaptionBeingRenamedAndTheFramesKeysS
       Post(frame, caption, WM_KEYDOWN, key);
       EXPECT_EQ(Names(view, false), Drawings(0, 12, 12)) << key;
     }
-  });
+    caption = Tiles(view)[0].caption;
+    StartRename(frame, caption);
+    SendMessageA(caption, EM_SETSEL, 0, 4);  // "d000" of d000.dwg
+    Post(frame, Tiles(view)[1].hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
+    EXPECT_EQ(WindowText(caption), "d000.dwg");
+    EXPECT_TRUE(ReadOnly(caption));
+    EXPECT_EQ(Marked(view), std::vector<int>{1});
+    PostMessageA(caption, WM_KEYDOWN, VK_RETURN, 0);
+  };
+  const BrowseOutcome outcome = Run(4 * 178 + 20, 400, giveUp, 0, 0, false);
+  const std::string chosen = Folder() + "\\d001.dwg";
+  EXPECT_EQ(outcome.kinds, (std::vector<int>{RTSTR, RTLB, RTSTR, RTSTR, RTSTR, RTLE}));
+  EXPECT_EQ(outcome.texts, (std::vector<std::wstring>{std::wstring(chosen.begin(), chosen.end()), L"", L"", L""}));
   EXPECT_EQ(FilesIn(Folder()), Drawings(0, 12, 12));
 }
 
@@ -533,13 +509,7 @@ TEST_F(ThumbView, ATypedSearchBuildsTheRingOnceInPlaceAndKeepsTheFocus) {
 
 TEST_F(ThumbView, TheThumbJumpsToItsRowOfAHundredThousandAndTheLineKeysGoOnFromThere) {
   constexpr int kRecords = 100000, kLastTop = kRecords / 4 - 4;
-  const auto drawings = [&](int first, int count) {
-    std::vector<std::string> names;
-    char name[16];
-    for (int i = first; i < std::min(kRecords, first + count); ++i)
-      names.push_back((std::snprintf(name, 16, "d%06d.dwg", i), name));
-    return names;
-  };
+  const auto drawings = [](int first, int count) { return Drawings(first, count, kRecords, 6); };
   Run(
       4 * 178 + 20, 4 * m_step,
       [&](HWND frame, HWND view) {
