@@ -6,9 +6,7 @@
 //                                              when the screen showed red over the tree while it ran
 //   WindowProbe caption TITLE-PREFIX NAME      the caption box that shows NAME
 //   WindowProbe tile TITLE-PREFIX NAME         the tile above that caption box
-//   WindowProbe search TITLE-PREFIX            the search box
 //   WindowProbe search-text TITLE-PREFIX       what the search box holds
-//   WindowProbe button TITLE-PREFIX COMMAND    the tool bar button with that command id
 // The explorer is the visible top-level window whose title starts with TITLE-PREFIX. Places are
 // printed as "X Y WIDTH HEIGHT" on the screen. What is not found is said on standard error, with
 // exit code 1.
@@ -189,24 +187,10 @@ HWND SearchBox(HWND frame) {
   return nullptr;
 }
 
-int Button(HWND frame, int command) {
-  for (HWND bar : Descendants(frame)) {
-    if (ClassOf(bar) != TOOLBARCLASSNAMEA) continue;
-    const LRESULT index = SendMessageA(bar, TB_COMMANDTOINDEX, command, 0);
-    if (index < 0) continue;
-    RemoteRect remote(bar);
-    RECT rect{};
-    if (!remote.Write(rect) || !SendMessageA(bar, TB_GETITEMRECT, index, remote.Address()) || !remote.Read(rect)) continue;
-    MapWindowPoints(bar, nullptr, reinterpret_cast<POINT *>(&rect), 2);
-    return Print(rect);
-  }
-  return Fail("no tool bar button " + std::to_string(command));
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 3) return Fail("usage: WindowProbe tree-item|tree-load|caption|tile|search|search-text|button TITLE-PREFIX [ARGUMENT]");
+  if (argc < 3) return Fail("usage: WindowProbe tree-item|tree-load|caption|tile|search-text TITLE-PREFIX [ARGUMENT]");
   const std::string what = argv[1];
   HWND frame = FindFrame(argv[2]);
   if (!frame) return Fail(std::string("no visible window titled ") + argv[2] + "...");
@@ -221,13 +205,11 @@ int main(int argc, char **argv) {
     return caption ? Print(ScreenRect(caption)) : Fail(std::string("no caption box shows ") + argument);
   }
   if (what == "tile" && argument) return Tile(frame, argument);
-  if (what == "search" || what == "search-text") {
+  if (what == "search-text") {
     HWND box = SearchBox(frame);
     if (!box) return Fail("no search box");
-    if (what == "search") return Print(ScreenRect(box));
     std::printf("%s\n", TextOf(box).c_str());
     return 0;
   }
-  if (what == "button" && argument) return Button(frame, std::atoi(argument));
   return Fail("unknown question " + what);
 }
