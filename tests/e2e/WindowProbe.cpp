@@ -2,8 +2,6 @@
 // they click what they mean rather than pixel offsets that move with a font, a theme or a
 // picture size.
 //   WindowProbe tree-item TITLE-PREFIX [ROWS]  the tree's selected item, or the one ROWS visible rows below it
-//   WindowProbe tree-load TITLE-PREFIX         "watching", then waits for the tree's next load: "red"
-//                                              when the screen showed red over the tree while it ran
 //   WindowProbe caption TITLE-PREFIX NAME      the caption box that shows NAME
 //   WindowProbe tile TITLE-PREFIX NAME         the tile above that caption box
 //   WindowProbe search-text TITLE-PREFIX       what the search box holds
@@ -14,9 +12,6 @@
 
 #include <commctrl.h>
 
-#include "../win/ScreenPixels.h"
-
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -132,35 +127,6 @@ int TreeItem(HWND frame, int rows) {
   return Print(rect);
 }
 
-bool Answers(HWND window, UINT milliseconds) {
-  DWORD_PTR result = 0;
-  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &result) != 0;
-}
-
-bool ShowsRed(HWND tree) {
-  const std::vector<DWORD> pixels = ScreenPixels(ScreenRect(tree));
-  return std::find(pixels.begin(), pixels.end(), 0xFF0000u) != pixels.end();
-}
-
-// The tree's thread answers no message while it fills an item: the load runs from the first
-// question it leaves unanswered to the next one it answers. Meanwhile the screen is read as
-// often as it can be.
-int WatchLoad(HWND tree) {
-  std::printf("watching\n");
-  std::fflush(stdout);
-  const DWORD start = GetTickCount();
-  while (Answers(tree, 30))
-    if (GetTickCount() - start > 20000) return Fail("no load began within 20 s");
-  bool red = false;
-  do {
-    if (!IsWindow(tree)) return Fail("the tree went away during its load");
-    if (GetTickCount() - start > 120000) return Fail("the load did not end within 2 minutes");
-    red = ShowsRed(tree) || red;
-  } while (!Answers(tree, 10));
-  std::printf("%s\n", red ? "red" : "no red");
-  return 0;
-}
-
 HWND Caption(HWND frame, const std::string &name) {
   for (HWND child : Descendants(frame))
     if (ClassOf(child) == "Edit" && IsWindowVisible(child) && TextOf(child) == name && GetParent(child) != nullptr &&
@@ -190,16 +156,12 @@ HWND SearchBox(HWND frame) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 3) return Fail("usage: WindowProbe tree-item|tree-load|caption|tile|search-text TITLE-PREFIX [ARGUMENT]");
+  if (argc < 3) return Fail("usage: WindowProbe tree-item|caption|tile|search-text TITLE-PREFIX [ARGUMENT]");
   const std::string what = argv[1];
   HWND frame = FindFrame(argv[2]);
   if (!frame) return Fail(std::string("no visible window titled ") + argv[2] + "...");
   const char *argument = argc > 3 ? argv[3] : nullptr;
   if (what == "tree-item") return TreeItem(frame, argument ? std::atoi(argument) : 0);
-  if (what == "tree-load") {
-    HWND tree = FirstOfClass(frame, WC_TREEVIEWA);
-    return tree ? WatchLoad(tree) : Fail("no folder tree");
-  }
   if (what == "caption" && argument) {
     HWND caption = Caption(frame, argument);
     return caption ? Print(ScreenRect(caption)) : Fail(std::string("no caption box shows ") + argument);

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The folder tree driven with real X input through the development host: a start folder typed
-# in another letter case, the loading animation caught while a folder of 20,000 sub-folders
-# fills, another folder chosen with the keys, Tab over to the thumbnail view and Escape from
-# there, the next browses opening at the remembered folder, and its defaults set through a right
-# click on its tree item: taken with an accepted drawing, then dropped with "Use current layer".
+# in another letter case, another folder chosen with the keys, Tab over to the thumbnail view and
+# Escape from there, the next browses opening at the remembered folder, and its defaults set
+# through a right click on its tree item: taken with an accepted drawing, then dropped with "Use
+# current layer". (The loading animation of a folder's children: WaitingTreeTest, on the classes
+# the folder tree is made of.)
 # Everything lies on a drive of the script's own, so each key can only reach what it made.
 # Usage: tree_test.sh BIN_DIR REPO_ROOT SCREENSHOT_DIR
 source "$(dirname "$0")/common.sh" "$@"
 mkdir -p "$world/Plans/Details" "$world/Plans/Archive"
-(cd "$world/Plans/Archive" && seq -f 'f%05g' 20000 | xargs mkdir)
 python3 "$root/tools/make_sample_drawings.py" "$work/one" 1 >/dev/null && mv "$work"/one/* "$world/Plans/Details/plan.dwg"
 plans="$drive\\Plans"
 ini="$world/Plans/Details/datains.ini"
@@ -59,16 +59,7 @@ window frame 'Plans$'
 placed "$frame" 1000 700
 must "a start folder in other case opens the folder" "$plans" "$(title "$frame")"
 
-# Down to Archive, open it and watch the tree while its 20,000 children load: the bar's red fill
-# shows on the screen. The watch begins before the key, so that no load is too quick for it.
 choose Down "$plans\\Archive"
-"$run" "$bin/WindowProbe.exe" tree-load "$drive" >"$work/load" 2>&1 &
-watcher=$!
-until_true 15 grep -q watching "$work/load" || stop "waiting for the watch of the tree to begin"
-keys "$frame" Right
-until_true 30 eval '! kill -0 $watcher 2>/dev/null' || stop "waiting for the load of 20,000 folders to end"
-check "the progress bar shows while 20,000 folders load" "watching red" "$(tr -d '\r' <"$work/load" | xargs)"
-keys "$frame" Left
 choose Down "$plans\\Details"
 keys "$frame" Tab
 finish "first browse"
