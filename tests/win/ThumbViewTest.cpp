@@ -123,20 +123,6 @@ TEST_F(ThumbView, WhenEveryRowFitsNoneIsLeftAboveTheTop) {
   });
 }
 
-TEST_F(ThumbView, TheScrollBarWrapsAtTheCappedRange) {
-  MakeDrawings(1000);
-  Run(
-      100, 640,
-      [&](HWND, HWND view) {
-        for (int i = 0; i < 199; ++i) SendMessageA(view, WM_VSCROLL, SB_LINEDOWN, 0);
-        EXPECT_EQ(GetScrollPos(view, SB_VERT), 31840);
-        SendMessageA(view, WM_VSCROLL, SB_LINEDOWN, 0);
-        EXPECT_EQ(GetScrollPos(view, SB_VERT), 160);
-        EXPECT_EQ(Names(view), Drawings(200, 4, 1000));
-      },
-      100, 160 - CaptionHeight());
-}
-
 // Line steps from the top row `top` (in rows of `columns`), each followed by a look at the
 // captions: every row in view filled with the drawings that belong there, the top one at the top.
 void StepAndCheck(HWND frame, HWND view, WPARAM code, int steps, int &top, int columns, int records, int rowsInView) {
@@ -150,12 +136,19 @@ void StepAndCheck(HWND frame, HWND view, WPARAM code, int steps, int &top, int c
   }
 }
 
-TEST_F(ThumbView, RowsStayFilledAcrossTheWrapAfterEndPageDownAndAColumnChange) {
-  MakeDrawings(1000);  // row step 160; a view 30 pixels more than 4 rows shows part of a fifth
+// 1000 rows of 160 pixels: the scroll bar's range is capped, and wraps.
+TEST_F(ThumbView, TheScrollBarWrapsAtTheCappedRangeAndRowsStayFilledAcrossTheWrapAfterEndPageDownAndAColumnChange) {
+  MakeDrawings(1000);
   int top = 0;
   Run(
-      100, 4 * 160 + 30,
+      100, 4 * 160,
       [&](HWND frame, HWND view) {
+        for (int i = 0; i < 199; ++i) SendMessageA(view, WM_VSCROLL, SB_LINEDOWN, 0);
+        EXPECT_EQ(GetScrollPos(view, SB_VERT), 31840);
+        SendMessageA(view, WM_VSCROLL, SB_LINEDOWN, 0);
+        EXPECT_EQ(GetScrollPos(view, SB_VERT), 160);
+        EXPECT_EQ(Names(view), Drawings(200, 4, 1000));
+        SizeView(frame, 100, 4 * 160 + 30);  // part of a fifth row shows
         Post(frame, view, WM_KEYDOWN, VK_END);
         top = 996;
         StepAndCheck(frame, view, SB_LINEUP, 4, top, 1, 1000, 5);  // across the wrap at the first steps
@@ -261,12 +254,36 @@ TEST_F(ThumbView, ClicksMarkDrawingsAndBothMenusActOnTheMarks) {
   EXPECT_EQ(GetFileAttributesA(m_folder.File("d004.dwg").c_str()) != INVALID_FILE_ATTRIBUTES, true);
 }
 
-TEST_F(ThumbView, SearchFindsByPrefixAndClickingTheBoxEmptiesIt) {
-  for (const char *name : {"a.dwg", "Plan.dwg", "plot.dwg"}) m_folder.File(name, "");
+// The text the view's tooltip gives for a tile: the tooltip is the window of the view's thread
+// that knows the tile.
+std::string TooltipOf(HWND frame, HWND tile) {
+  std::vector<HWND> windows;
+  EnumThreadWindows(
+      GetWindowThreadProcessId(frame, nullptr),
+      [](HWND hwnd, LPARAM found) { return reinterpret_cast<std::vector<HWND> *>(found)->push_back(hwnd), TRUE; },
+      reinterpret_cast<LPARAM>(&windows));
+  char buffer[256] = "";
+  TTTOOLINFOA tool{sizeof tool, 0, tile, reinterpret_cast<UINT_PTR>(tile), {}, nullptr, buffer, 0, nullptr};
+  for (HWND tip : windows)
+    if (!*buffer) SendMessageA(tip, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
+  return buffer;
+}
+
+TEST_F(ThumbView, SearchFindsByPrefixClickingTheBoxEmptiesItAndTheTooltipNamesSizeAndDate) {
+  for (const char *name : {"Plan.dwg", "plot.dwg"}) m_folder.File(name, "");
+  const std::string file = m_folder.File("a.dwg", "12345");
+  SYSTEMTIME local{2026, 3, 0, 7, 9, 5, 8, 0}, utc;
+  FILETIME written;
+  TzSpecificLocalTimeToSystemTime(nullptr, &local, &utc);
+  SystemTimeToFileTime(&utc, &written);
+  HANDLE handle = CreateFileA(file.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  SetFileTime(handle, nullptr, nullptr, &written);
+  CloseHandle(handle);
   Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
     const std::vector<Tile> tiles = Tiles(view);  // room for 4 columns: 3 tiles in one row
     ASSERT_EQ(tiles.size(), 3u);
     EXPECT_EQ(tiles[2].rect.left * 1000 + tiles[2].rect.top, 356 * 1000);
+    EXPECT_EQ(TooltipOf(frame, tiles[0].hwnd), "a.dwg" + std::string(15, ' ') + "Size=5" + std::string(14, ' ') + "07/03/2026;09.05.08");
     for (const auto &[text, marked] : std::vector<std::pair<const char *, std::vector<int>>>{{"pl", {1}}, {"a.dwg", {0}}}) {
       SendMessageA(ToolBars(frame)[1], TB_ENABLEBUTTON, 32795, FALSE);
       SendMessageA(SearchBox(frame), WM_SETTEXT, 0, LPARAM(text));
@@ -437,34 +454,6 @@ TEST_F(ThumbView, WhatIsMarkedIsVisiblyMarkedAndDeleteTakesExactlyThat) {
   kept.erase(kept.begin() + 1, kept.begin() + 3);
   EXPECT_EQ(FilesIn(Folder()), kept);
   for (const char *name : {"d001.dwg", "d002.dwg"}) RemoveFromTrash(name);
-}
-
-TEST_F(ThumbView, TheTooltipNamesSizeAndDateOfEachTile) {
-  const std::string file = m_folder.File("d000.dwg", "12345");
-  SYSTEMTIME local{2026, 3, 0, 7, 9, 5, 8, 0}, utc;
-  FILETIME written;
-  TzSpecificLocalTimeToSystemTime(nullptr, &local, &utc);
-  SystemTimeToFileTime(&utc, &written);
-  HANDLE handle = CreateFileA(file.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  SetFileTime(handle, nullptr, nullptr, &written);
-  CloseHandle(handle);
-  std::string text;
-  Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
-    std::vector<HWND> windows;  // the view's tooltip is the one that knows the tile
-    EnumThreadWindows(
-        GetWindowThreadProcessId(frame, nullptr),
-        [](HWND hwnd, LPARAM found) { return reinterpret_cast<std::vector<HWND> *>(found)->push_back(hwnd), TRUE; },
-        reinterpret_cast<LPARAM>(&windows));
-    char buffer[256] = "";
-    const std::vector<Tile> tiles = Tiles(view);
-    ASSERT_EQ(tiles.size(), 1u);
-    HWND tile = tiles[0].hwnd;
-    TTTOOLINFOA tool{sizeof tool, 0, tile, reinterpret_cast<UINT_PTR>(tile), {}, nullptr, buffer, 0, nullptr};
-    for (HWND tip : windows)
-      if (!*buffer) SendMessageA(tip, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
-    text = buffer;
-  });
-  EXPECT_EQ(text, "d000.dwg" + std::string(12, ' ') + "Size=5" + std::string(14, ' ') + "07/03/2026;09.05.08");
 }
 
 // What the browse's thread is sent while a test watches it: tiles created in the view, focus lost
