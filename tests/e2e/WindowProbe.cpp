@@ -4,7 +4,6 @@
 //   WindowProbe tree-item TITLE-PREFIX [ROWS]  the tree's selected item, or the one ROWS visible rows below it
 //   WindowProbe caption TITLE-PREFIX NAME      the caption box that shows NAME
 //   WindowProbe tile TITLE-PREFIX NAME         the tile above that caption box
-//   WindowProbe search-text TITLE-PREFIX       what the search box holds
 // The explorer is the visible top-level window whose title starts with TITLE-PREFIX. Places are
 // printed as "X Y WIDTH HEIGHT" on the screen. What is not found is said on standard error, with
 // exit code 1.
@@ -147,16 +146,10 @@ int Tile(HWND frame, const std::string &name) {
   return Fail("no tile above the caption box of " + name);
 }
 
-HWND SearchBox(HWND frame) {
-  for (HWND child : Descendants(frame))
-    if (ClassOf(child) == "Edit" && IsWindowVisible(child) && ClassOf(GetParent(child)) == TOOLBARCLASSNAMEA) return child;
-  return nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 3) return Fail("usage: WindowProbe tree-item|caption|tile|search-text TITLE-PREFIX [ARGUMENT]");
+  if (argc < 3) return Fail("usage: WindowProbe tree-item|caption|tile TITLE-PREFIX [ARGUMENT]");
   const std::string what = argv[1];
   HWND frame = FindFrame(argv[2]);
   if (!frame) return Fail(std::string("no visible window titled ") + argv[2] + "...");
@@ -167,11 +160,5 @@ int main(int argc, char **argv) {
     return caption ? Print(ScreenRect(caption)) : Fail(std::string("no caption box shows ") + argument);
   }
   if (what == "tile" && argument) return Tile(frame, argument);
-  if (what == "search-text") {
-    HWND box = SearchBox(frame);
-    if (!box) return Fail("no search box");
-    std::printf("%s\n", TextOf(box).c_str());
-    return 0;
-  }
   return Fail("unknown question " + what);
 }

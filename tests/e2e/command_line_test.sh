@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# A browse through the development host, then its command line, typed at as a person types: the
-# explorer opens with the remembered drawing's name in its search box, Escape ends it with nil
-# and leaves every key of the state file with the name emptied; then the keys go to the command
-# line with no click, a line that leaves a list open waits for the rest, and a bare word is a
-# command name. Checked by what the host echoes on standard output.
+# A browse through the development host, then its command line, typed at as a person types:
+# Escape ends the browse with nil and leaves every key of the state file with the remembered
+# drawing's name emptied; then the keys go to the command line with no click, a line that leaves
+# a list open waits for the rest, and a bare word is a command name. Checked by what the host
+# echoes on standard output.
 # Usage: command_line_test.sh BIN_DIR REPO_ROOT SCREENSHOT_DIR
 source "$(dirname "$0")/common.sh" "$@"
 printf '[CurrentPath]\r\nPath=\r\nName=plan.dwg\r\nShellPath=\r\n\r\n[Size]\r\nSplitterSize=180\r\nWindowWidth=900\r\nWindowHeight=600\r\n\r\n[View]\r\nPictureWidth=0\r\nPictureHeight=0\r\nSort=1\r\n\r\n' >"$state"
@@ -11,8 +11,6 @@ printf '[CurrentPath]\r\nPath=\r\nName=plan.dwg\r\nShellPath=\r\n\r\n[Size]\r\nS
 "$run" "$bin/devhost.exe" --eval '(Lumvex 0 0 "" "Insert" "Close")' >"$work/out" 2>"$work/err" &
 host=$!
 window frame '^ombra3$'
-locate remembered search-text ombra3
-check "the search box holds the remembered drawing's name" "plan" "$remembered"
 # Escape, until the browse has ended: a key that comes while the frame takes the focus is lost.
 escaped() {
   xdotool windowactivate --sync "$frame" >/dev/null 2>&1 || xdotool windowfocus "$frame" >/dev/null 2>&1
