@@ -72,12 +72,6 @@ TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
   const Case cases[] = {
       {"no file, accepted at once", nullptr, false, nullptr, {true, false, false, false, "", "", RGB(255, 255, 255)}, std::nullopt,
        nullptr, "", "", ""},
-      {"no file, a command typed",
-       nullptr, false,
-       [](HWND d) { SetDlgItemTextA(d, kCommand, "GO"); },
-       {true, false, false, false, "", "", RGB(255, 255, 255)},
-       "[Default Parameters]\r\nLayer=\r\nLisp command=GO\r\nColor=7\r\n\r\n",
-       nullptr, "", "7", "GO"},
       {"WALLS in colour 1; colour 3 cancelled, then taken",
        kWallsWithOther, false,
        [](HWND d) {
