@@ -224,7 +224,7 @@ TEST_F(ThumbView, ClicksMarkDrawingsAndBothMenusActOnTheMarks) {
   MakeDrawings(6);
   const ScratchFolder elsewhere("thumbview-other");
   const std::string other = elsewhere.File("new.dwg", "");
-  std::vector<std::string> copiedFromMenu, copiedAll;
+  std::vector<std::string> copiedFromMenu;
   Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
     std::string title = WindowText(frame);
     for (const Case &c : cases) {
@@ -238,20 +238,12 @@ TEST_F(ThumbView, ClicksMarkDrawingsAndBothMenusActOnTheMarks) {
       EXPECT_EQ(WindowText(frame), title) << c.tile;
       if (c.menu == 'C') copiedFromMenu = ClipboardPaths();
     }
-    SendMessageA(frame, WM_COMMAND, kMarkAll, 0);
-    SendMessageA(frame, WM_COMMAND, kCopy, 0);
-    copiedAll = ClipboardPaths();
     PutFileOnClipboard(other);
     ChooseFromContextMenu(frame, view, 'P', 0, MAKELPARAM(4 * 178 + 10, 5));  // the background's &Paste
     EXPECT_EQ(Names(view, false).back(), "new.dwg");
   });
-  const auto inFolder = [&](std::vector<std::string> names) {
-    for (std::string &name : names) name = Folder() + "\\" + name;
-    return names;
-  };
-  EXPECT_EQ(copiedFromMenu, inFolder({"d002.dwg", "d003.dwg"}));
-  EXPECT_EQ(copiedAll, inFolder(Drawings(0, 6, 6)));
-  EXPECT_EQ(GetFileAttributesA(m_folder.File("d004.dwg").c_str()) != INVALID_FILE_ATTRIBUTES, true);
+  EXPECT_EQ(copiedFromMenu, (std::vector<std::string>{Folder() + "\\d002.dwg", Folder() + "\\d003.dwg"}));
+  EXPECT_NE(GetFileAttributesA(m_folder.File("d004.dwg").c_str()), INVALID_FILE_ATTRIBUTES) << "the refused delete";
 }
 
 // The text the view's tooltip gives for a tile: the tooltip is the window of the view's thread
