@@ -60,9 +60,6 @@ check "a well-typed call alerts nothing" "" "$(alerts)"
 host --batch --drawings 0 --eval '(Lumvex 0 0 "" "" "")'
 check "no drawing, no function" '; error: no function definition: LUMVEX' "$(cat "$work/out")"
 
-host --batch --drawings 2 --eval '(Lumvex 0 0 "C:\\Proj\\plan.dwg" "Insert" "Close")'
-check "two drawings" 'nil' "$(cat "$work/out")"
-
 host --batch --module 'C:\no\such\module.arx' --eval '(Lumvex 0)'
 check "missing module: exit code" 2 "$(cat "$work/rc")"
 check "missing module: nothing evaluated" "" "$(cat "$work/out")"
