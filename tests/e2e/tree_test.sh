@@ -13,13 +13,6 @@ python3 "$root/tools/make_sample_drawings.py" "$work/one" 1 >/dev/null && mv "$w
 plans="$drive\\Plans"
 ini="$world/Plans/Details/datains.ini"
 
-keys() {  # keys WINDOW KEY...
-  local target=$1
-  shift
-  xdotool windowfocus --sync "$target" >/dev/null 2>&1
-  xdotool key --clearmodifiers --delay 150 "$@" 2>/dev/null
-}
-
 browse() {  # browse START-FOLDER: runs a browse call in the background
   "$run" "$bin/devhost.exe" --batch --layers "0=7;WALLS=1" --eval "(Lumvex 0 0 \"${1//\\/\\\\}\" \"Insert\" \"Close\")" \
     >"$work/out" 2>"$work/err" &
