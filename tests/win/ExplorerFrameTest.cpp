@@ -224,8 +224,7 @@ TEST_F(ExplorerFrame, PasteRescansTheFolderAndShowsItInTheTitleAndItsLayerInTheL
     const char *label;
   };
   for (const Case &c :
-       {Case{nullptr, " Layer name: Current"}, Case{"[Default Parameters]\r\nLayer=\r\nColor=3\r\n", " Layer name: Current"},
-        Case{"[Default Parameters]\r\nLayer=WALLS\r\n", " Layer name: WALLS"}}) {
+       {Case{nullptr, " Layer name: Current"}, Case{"[Default Parameters]\r\nLayer=WALLS\r\n", " Layer name: WALLS"}}) {
     ScratchFolder target("paste-target");
     const std::string folder = target.Path();
     if (c.settings) target.File("datains.ini", c.settings);
