@@ -151,10 +151,7 @@ TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
     EXPECT_EQ(outcome.texts, (std::vector<std::wstring>{outcome.texts.empty() ? L"" : outcome.texts[0], wide(c.layer),
                                                         wide(c.color), wide(c.command)}));
     const bool exists = GetFileAttributesA(settings.c_str()) != INVALID_FILE_ATTRIBUTES;
-    EXPECT_EQ(exists, c.after.has_value()) << Content(settings);
-    if (exists && c.after) {
-      EXPECT_EQ(Content(settings), *c.after);
-    }
+    EXPECT_EQ(exists ? std::optional<std::string>(Content(settings)) : std::nullopt, c.after);
   }
 }
 

@@ -275,7 +275,8 @@ TEST_F(ThumbView, SearchFindsByPrefixClickingTheBoxEmptiesItAndTheTooltipNamesSi
     const std::vector<Tile> tiles = Tiles(view);  // room for 4 columns: 3 tiles in one row
     ASSERT_EQ(tiles.size(), 3u);
     EXPECT_EQ(tiles[2].rect.left * 1000 + tiles[2].rect.top, 356 * 1000);
-    EXPECT_EQ(TooltipOf(frame, tiles[0].hwnd), "a.dwg" + std::string(15, ' ') + "Size=5" + std::string(14, ' ') + "07/03/2026;09.05.08");
+    const std::string tooltip = "a.dwg" + std::string(15, ' ') + "Size=5" + std::string(14, ' ') + "07/03/2026;09.05.08";
+    EXPECT_EQ(TooltipOf(frame, tiles[0].hwnd), tooltip);
     for (const auto &[text, marked] : std::vector<std::pair<const char *, std::vector<int>>>{{"pl", {1}}, {"a.dwg", {0}}}) {
       SendMessageA(ToolBars(frame)[1], TB_ENABLEBUTTON, 32795, FALSE);
       SendMessageA(SearchBox(frame), WM_SETTEXT, 0, LPARAM(text));
