@@ -404,7 +404,9 @@ TEST_F(ThumbView, EditingKeysMoveTheCaretOfACaptionBeingRenamedAndTheFramesKeysS
   EXPECT_EQ(FilesIn(Folder()), Drawings(0, 12, 12));
 }
 
-TEST_F(ThumbView, AReusedCaptionBoxStartsClean) {
+// A caption box the ring reuses for another drawing starts clean; then, from the top, what is
+// marked shows its mark through the ring's turns and the tile menu's Delete takes exactly that.
+TEST_F(ThumbView, AReusedCaptionBoxStartsCleanAndDeleteTakesExactlyWhatIsVisiblyMarked) {
   MakeDrawings(40);  // 4 columns, 2 visible rows: a ring of 16 slots, d016 takes the slot of d000
   Run(4 * 178 + 20, 2 * m_step, [&](HWND frame, HWND view) {
     HWND first = Tiles(view)[0].caption;
@@ -421,16 +423,8 @@ TEST_F(ThumbView, AReusedCaptionBoxStartsClean) {
     StartRename(frame, Tiles(view)[8].caption);
     SendMessageA(Tiles(view)[8].caption, WM_SETTEXT, 0, LPARAM("moved.dwg"));
     Post(frame, Tiles(view)[8].caption, WM_KEYDOWN, VK_RETURN);
-  });
-  std::vector<std::string> expected = Drawings(0, 40, 40);
-  expected[16] = "moved.dwg";
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(FilesIn(Folder()), expected);
-}
 
-TEST_F(ThumbView, WhatIsMarkedIsVisiblyMarkedAndDeleteTakesExactlyThat) {
-  MakeDrawings(40);
-  Run(4 * 178 + 20, 2 * m_step, [&](HWND frame, HWND view) {
+    Post(frame, view, WM_KEYDOWN, VK_HOME);
     SendMessageA(frame, WM_COMMAND, kMarkAll, 0);
     EXPECT_EQ(Marked(view).size(), Tiles(view).size()) << "every caption of the ring shows its mark";
     Post(frame, Tiles(view)[1].hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
@@ -443,9 +437,11 @@ TEST_F(ThumbView, WhatIsMarkedIsVisiblyMarkedAndDeleteTakesExactlyThat) {
     EXPECT_EQ(Marked(view), (std::vector<int>{1, 2}));
     ChooseFromContextMenu(frame, Tiles(view)[2].hwnd, 'D', IDYES);
   });
-  std::vector<std::string> kept = Drawings(0, 40, 40);
-  kept.erase(kept.begin() + 1, kept.begin() + 3);
-  EXPECT_EQ(FilesIn(Folder()), kept);
+  std::vector<std::string> expected = Drawings(0, 40, 40);
+  expected[16] = "moved.dwg";
+  expected.erase(expected.begin() + 1, expected.begin() + 3);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FilesIn(Folder()), expected);
   for (const char *name : {"d001.dwg", "d002.dwg"}) RemoveFromTrash(name);
 }
 
