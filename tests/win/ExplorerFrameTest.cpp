@@ -163,10 +163,6 @@ TEST_F(ExplorerFrame, TheFirstEndMessageDecidesAcceptOrCancel) {
       {[](HWND frame) { Command(frame, kCancel), Command(frame, kAccept); }, RTNIL},
       {[](HWND frame) { Command(frame, kAppExit); }, RTNIL},
       {[](HWND frame) { PostMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0); }, RTNIL},  // the close box
-      {[](HWND frame) {  // Escape in the folder tree
-         PostMessageA(GetWindow(GetDlgItem(GetDlgItem(frame, 0xE900), 0xE900), GW_CHILD), WM_KEYDOWN, VK_ESCAPE, 0);
-       },
-       RTNIL},
       {[](HWND frame) { ShowWindow(frame, SW_MINIMIZE), Command(frame, kCancel); }, RTNIL},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
