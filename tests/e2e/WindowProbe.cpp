@@ -2,8 +2,7 @@
 // they click what they mean rather than pixel offsets that move with a font, a theme or a
 // picture size.
 //   WindowProbe tree-item TITLE-PREFIX [ROWS]  the tree's selected item, or the one ROWS visible rows below it
-//   WindowProbe caption TITLE-PREFIX NAME      the caption box that shows NAME
-//   WindowProbe tile TITLE-PREFIX NAME         the tile above that caption box
+//   WindowProbe tile TITLE-PREFIX NAME         the tile above the caption box that shows NAME
 // The explorer is the visible top-level window whose title starts with TITLE-PREFIX. Places are
 // printed as "X Y WIDTH HEIGHT" on the screen. What is not found is said on standard error, with
 // exit code 1.
@@ -149,16 +148,12 @@ int Tile(HWND frame, const std::string &name) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 3) return Fail("usage: WindowProbe tree-item|caption|tile TITLE-PREFIX [ARGUMENT]");
+  if (argc < 3) return Fail("usage: WindowProbe tree-item|tile TITLE-PREFIX [ARGUMENT]");
   const std::string what = argv[1];
   HWND frame = FindFrame(argv[2]);
   if (!frame) return Fail(std::string("no visible window titled ") + argv[2] + "...");
   const char *argument = argc > 3 ? argv[3] : nullptr;
   if (what == "tree-item") return TreeItem(frame, argument ? std::atoi(argument) : 0);
-  if (what == "caption" && argument) {
-    HWND caption = Caption(frame, argument);
-    return caption ? Print(ScreenRect(caption)) : Fail(std::string("no caption box shows ") + argument);
-  }
   if (what == "tile" && argument) return Tile(frame, argument);
   return Fail("unknown question " + what);
 }

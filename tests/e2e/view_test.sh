@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The thumbnail view through the development host with real X input: a click, the wheel over a
-# tile, renaming in place and the double click that accepts, checked by the frame's title, the
-# files on disk and the printed result list. (Ctrl+click, the search box and the picture sizes
-# take the same messages in ThumbViewTest.)
+# tile and the double click that accepts, checked by the frame's title and the printed result
+# list. (Ctrl+click, the search box, the picture sizes and a rename started by a double click
+# take the same messages in ThumbViewTest; a rename typed with real keys: keys_test.sh.)
 # Usage: view_test.sh BIN_DIR REPO_ROOT SCREENSHOT_DIR
 source "$(dirname "$0")/common.sh" "$@"
 
@@ -42,16 +42,7 @@ xdotool click 1
 shows "the wheel scrolls whole rows" "${names[$((3 * 4 + 1))]}"
 xdotool key Home
 
-# The caption under the first tile: double click, type a name, Enter. The rename starts with the
-# name selected, not ".dwg", which the drawing keeps.
-locate caption caption "$drive" "${names[0]}"
-xdotool mousemove $(middle "$caption") click --repeat 2 --delay 80 1 type "renamed"
-xdotool key Return
-until_true 10 eval '[ -e "$world/drawings/renamed.dwg" ]'
-check "rename in place" "renamed.dwg" "$(ls "$world/drawings" | tr 'A-Z' 'a-z' | grep -x -e renamed.dwg -e "${names[0]}")"
-
 import -window root "$shots/view.png"
-mapfile -t names < <(ls "$world/drawings" | tr 'A-Z' 'a-z' | LC_ALL=C sort)
 click "${names[0]}" click --repeat 2 --delay 80 1
 
 check "the double click accepts" "(\"${folder//\\/\\\\}\\\\${names[0]}\" (\"\" \"\" \"\"))" "$(ended)"

@@ -368,11 +368,13 @@ TEST_F(ThumbView, EditingKeysMoveTheCaretOfACaptionBeingRenamedAndTheFramesKeysS
   const auto giveUp = [&](HWND frame, HWND view) {
     HWND caption = Tiles(view)[4].caption;  // d004.dwg
     StartRename(frame, caption);
-    for (const auto &[key, caret] : std::vector<std::pair<WPARAM, int>>{{VK_HOME, 0}, {VK_END, 8}, {VK_LEFT, 7}, {VK_RIGHT, 8}}) {
-      Post(frame, caption, WM_KEYDOWN, key);
+    // The rename starts with the name selected, not ".dwg"; then the keys move the caret.
+    const std::vector<std::array<DWORD, 3>> carets{{0, 0, 4}, {VK_HOME, 0, 0}, {VK_END, 8, 8}, {VK_LEFT, 7, 7}, {VK_RIGHT, 8, 8}};
+    for (const auto &[key, from, to] : carets) {
+      if (key) Post(frame, caption, WM_KEYDOWN, key);
       DWORD start = 99, end = 99;
       SendMessageA(caption, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-      EXPECT_EQ(start * 100 + end, DWORD(caret * 101)) << key;
+      EXPECT_EQ(start * 100 + end, from * 100 + to) << key;
       EXPECT_TRUE(IsWindow(caption) && !ReadOnly(caption)) << key;
     }
     SendMessageA(caption, EM_SETSEL, 0, 4);
