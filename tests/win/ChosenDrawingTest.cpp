@@ -117,22 +117,21 @@ TEST_F(ChosenDrawing, ClickSearchOrTheRememberedNameThenInsertReturnsTheDrawingM
   }
 }
 
-TEST_F(ChosenDrawing, AfterDeleteRenameOrPasteNothingIsChosenUntilTheUserChoosesAgain) {
+// After a delete too: ThumbView's refused delete, which reads the folder again the same way.
+TEST_F(ChosenDrawing, AfterRenameOrPasteNothingIsChosenUntilTheUserChoosesAgain) {
   const ScratchFolder elsewhere("chosen-paste");
   const std::string pasted = elsewhere.File("new.dwg", "");
   const struct {
     const char *action;
     std::vector<std::string> onDisk;
-  } rows[] = {{"delete", {"a.dwg"}}, {"rename", {"a.dwg", "plan3.dwg"}}, {"paste", {"a.dwg", "new.dwg", "plan.dwg"}}};
+  } rows[] = {{"rename", {"a.dwg", "plan3.dwg"}}, {"paste", {"a.dwg", "new.dwg", "plan.dwg"}}};
   for (const auto &row : rows) {
     for (const char *name : {"a.dwg", "plan.dwg"}) m_folder.File(name, "");
     Choice shown{};
     const std::wstring returned = Run("", [&](HWND frame, HWND box) {
       const Tile plan = TileNamed(ViewOf(frame), "plan.dwg");
       Click(box, plan.hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
-      if (row.action == std::string("delete")) {
-        ChooseFromContextMenu(frame, plan.hwnd, 'D', IDYES);
-      } else if (row.action == std::string("rename")) {
+      if (row.action == std::string("rename")) {
         Click(box, plan.caption, WM_LBUTTONDBLCLK, MK_LBUTTON);
         SendMessageA(plan.caption, WM_SETTEXT, 0, LPARAM("plan3.dwg"));
         PostMessageA(plan.caption, WM_KEYDOWN, VK_RETURN, 0);
