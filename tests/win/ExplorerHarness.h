@@ -37,7 +37,6 @@ class StateFileGuard {
   StateFileGuard(const StateFileGuard &) = delete;
   StateFileGuard &operator=(const StateFileGuard &) = delete;
 
-  const std::string &Path() const { return m_path; }
   void Write(const std::string &content) const { std::ofstream(m_path, std::ios::binary) << content; }
   void Remove() const { DeleteFileA(m_path.c_str()); }
   std::string Read() const {
