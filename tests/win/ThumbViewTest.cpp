@@ -316,7 +316,11 @@ std::string AnswerRefusal(const std::function<void()> &whileShown) {
   return text;
 }
 
-TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndSaysWhichRuleARefusedOneBreaks) {
+// A rename takes only a plain file name and says which rule a refused one breaks. A rename given
+// up (Escape, Tab, Page Up, which rebuilds every tile, a click on another tile) leaves the file
+// and shows its name. No rename is then left to take an Enter: it accepts the drawing clicked,
+// returned as a nested list.
+TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndEditingKeysMoveTheCaretOfACaptionBeingRenamed) {
   const std::string outside = Folder().substr(Folder().rfind('\\') + 1) + ".dwg";  // a name no other run leaves
   const char *separator = "cannot contain \\, / or :";
   // Each rule once (every name of each rule: PlainFileNameTest), both ways a name could lead out of the folder.
@@ -327,15 +331,18 @@ TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndSaysWhichRuleARefusedOneBreak
       {"con.dwg", "name devices"},
       {"plan.", "end with a dot or a space"},
       {"a<b.dwg", "control characters or any of"},
-      {"c.dwg", "\"c.dwg\" is already in this folder"},
+      {"d005.dwg", "\"d005.dwg\" is already in this folder"},
       {"good.dwg", nullptr}};
-  for (const char *name : {"b.dwg", "c.dwg"}) m_folder.File(name, "");
-  Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
+  MakeDrawings(12);
+  std::vector<std::string> renamed = Drawings(0, 12, 12);
+  renamed.erase(renamed.begin() + 4);
+  renamed.push_back("good.dwg");
+  const auto renameAndGiveUp = [&](HWND frame, HWND view) {
     bool fromMenu = false;
     for (const auto &[typed, rule] : refused) {
-      HWND caption = TileNamed(view, "b.dwg").caption;
+      HWND caption = TileNamed(view, "d004.dwg").caption;
       if ((fromMenu = !fromMenu)) {  // every other rename from the tile menu
-        ChooseFromContextMenu(frame, Tiles(view)[0].hwnd, 'R');
+        ChooseFromContextMenu(frame, TileNamed(view, "d004.dwg").hwnd, 'R');
       } else {
         StartRename(frame, caption);
       }
@@ -343,30 +350,20 @@ TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndSaysWhichRuleARefusedOneBreak
       PostMessageA(caption, WM_KEYDOWN, VK_RETURN, 0);
       if (!rule) break;
       // Refusing an existing name, the message's own loop runs a sort that builds every tile anew.
-      const bool rebuilt = typed == "c.dwg";
+      const bool rebuilt = typed == "d005.dwg";
       const std::string message = AnswerRefusal([&] {
         if (rebuilt) SendMessageA(frame, WM_COMMAND, kSortByName, 0);
       });
       Sync(SearchBox(frame));
-      EXPECT_NE(message.find("\"b.dwg\" was not renamed."), std::string::npos) << typed << ": " << message;
+      EXPECT_NE(message.find("\"d004.dwg\" was not renamed."), std::string::npos) << typed << ": " << message;
       EXPECT_NE(message.find(rule), std::string::npos) << typed << ": " << message;
-      EXPECT_EQ(Names(view), (std::vector<std::string>{"b.dwg", "c.dwg"})) << typed;
+      EXPECT_EQ(Names(view, false), Drawings(0, 12, 12)) << typed;
       EXPECT_TRUE(rebuilt ? !IsWindow(caption) : ReadOnly(caption)) << typed;
     }
     Sync(SearchBox(frame));
-    EXPECT_EQ(Names(view), (std::vector<std::string>{"c.dwg", "good.dwg"}));
-  });
-  EXPECT_EQ(FilesIn(Folder()), (std::vector<std::string>{"c.dwg", "good.dwg"}));
-  EXPECT_EQ(GetFileAttributesA((Folder() + "\\..\\" + outside).c_str()), INVALID_FILE_ATTRIBUTES);
-}
+    EXPECT_EQ(Names(view, false), renamed);
 
-// A rename given up (Escape, Tab, Page Up, which rebuilds every tile, a click on another tile)
-// leaves the file and shows its name. No rename is then left to take an Enter: it accepts the
-// drawing clicked, returned as a nested list.
-TEST_F(ThumbView, EditingKeysMoveTheCaretOfACaptionBeingRenamedAndTheFramesKeysStayItsCommands) {
-  MakeDrawings(12);
-  const auto giveUp = [&](HWND frame, HWND view) {
-    HWND caption = Tiles(view)[4].caption;  // d004.dwg
+    HWND caption = Tiles(view)[4].caption;  // d005.dwg
     StartRename(frame, caption);
     // The rename starts with the name selected, not ".dwg"; then the keys move the caret.
     const std::vector<std::array<DWORD, 3>> carets{{0, 0, 4}, {VK_HOME, 0, 0}, {VK_END, 8, 8}, {VK_LEFT, 7, 7}, {VK_RIGHT, 8, 8}};
@@ -388,7 +385,7 @@ TEST_F(ThumbView, EditingKeysMoveTheCaretOfACaptionBeingRenamedAndTheFramesKeysS
         SendMessageA(caption, WM_SETTEXT, 0, LPARAM("x.dwg"));
       }
       Post(frame, caption, WM_KEYDOWN, key);
-      EXPECT_EQ(Names(view, false), Drawings(0, 12, 12)) << key;
+      EXPECT_EQ(Names(view, false), renamed) << key;
     }
     caption = Tiles(view)[0].caption;
     StartRename(frame, caption);
@@ -399,11 +396,12 @@ TEST_F(ThumbView, EditingKeysMoveTheCaretOfACaptionBeingRenamedAndTheFramesKeysS
     EXPECT_EQ(Marked(view), std::vector<int>{1});
     PostMessageA(caption, WM_KEYDOWN, VK_RETURN, 0);
   };
-  const BrowseOutcome outcome = Run(4 * 178 + 20, 400, giveUp, 0, 0, false);
+  const BrowseOutcome outcome = Run(4 * 178 + 20, 400, renameAndGiveUp, 0, 0, false);
   const std::string chosen = Folder() + "\\d001.dwg";
   EXPECT_EQ(outcome.kinds, (std::vector<int>{RTSTR, RTLB, RTSTR, RTSTR, RTSTR, RTLE}));
   EXPECT_EQ(outcome.texts, (std::vector<std::wstring>{std::wstring(chosen.begin(), chosen.end()), L"", L"", L""}));
-  EXPECT_EQ(FilesIn(Folder()), Drawings(0, 12, 12));
+  EXPECT_EQ(FilesIn(Folder()), renamed);
+  EXPECT_EQ(GetFileAttributesA((Folder() + "\\..\\" + outside).c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // A caption box the ring reuses for another drawing starts clean; then, from the top, what is
