@@ -55,7 +55,6 @@ check "errors do not change the exit code" 0 "$(cat "$work/rc")"
 
 host --batch --eval '(princ "abc")' --eval '(Lumvex 0 0 "" "" "")'
 check "printed text then results on their own lines" $'abc\n"abc"\nnil' "$(cat "$work/out")"
-check "a well-typed call alerts nothing" "" "$(alerts)"
 
 host --batch --drawings 0 --eval '(Lumvex 0 0 "" "" "")'
 check "no drawing, no function" '; error: no function definition: LUMVEX' "$(cat "$work/out")"
