@@ -125,12 +125,9 @@ TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
     const BrowseOutcome outcome = Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
       HWND dialog = OpenFolderSettings(FindTree(frame));
       if (!dialog) return PostMessageA(frame, WM_CLOSE, 0, 0), void();
-      shown.checked = IsDlgButtonChecked(dialog, kUseCurrent) == BST_CHECKED;
-      shown.layerEnabled = IsWindowEnabled(GetDlgItem(dialog, kLayer));
-      shown.swatchEnabled = IsWindowEnabled(GetDlgItem(dialog, kSwatch));
-      shown.layer = WindowText(GetDlgItem(dialog, kLayer));
-      shown.command = WindowText(GetDlgItem(dialog, kCommand));
-      shown.swatch = SwatchColor(dialog);
+      shown = Shown{IsDlgButtonChecked(dialog, kUseCurrent) == BST_CHECKED, IsWindowEnabled(GetDlgItem(dialog, kLayer)) != 0,
+                    IsWindowEnabled(GetDlgItem(dialog, kSwatch)) != 0, false, WindowText(GetDlgItem(dialog, kLayer)),
+                    WindowText(GetDlgItem(dialog, kCommand)), SwatchColor(dialog)};
       if (c.act) c.act(dialog);
       HANDLE lock = c.lockedWhileOpen ? CreateFileA(settings.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
                                       : INVALID_HANDLE_VALUE;
