@@ -2,26 +2,14 @@
 // they click what they mean rather than pixel offsets that move with a font, a theme or a
 // picture size.
 //   WindowProbe tree-item TITLE-PREFIX [ROWS]  the tree's selected item, or the one ROWS visible rows below it
-//   WindowProbe tree-count TITLE-PREFIX        how many items the tree holds
-//   WindowProbe tree TITLE-PREFIX              the folder tree
-//   WindowProbe tree-load TITLE-PREFIX         "watching", then waits for the tree's next load: "red"
-//                                              when the screen showed red over the tree while it ran
-//   WindowProbe control TITLE-PREFIX ID        the dialog's control with that id
-//   WindowProbe caption TITLE-PREFIX NAME      the caption box that shows NAME
-//   WindowProbe tile TITLE-PREFIX NAME         the tile above that caption box
-//   WindowProbe search TITLE-PREFIX            the search box
-//   WindowProbe search-text TITLE-PREFIX       what the search box holds
-//   WindowProbe button TITLE-PREFIX COMMAND    the tool bar button with that command id
+//   WindowProbe tile TITLE-PREFIX NAME         the tile above the caption box that shows NAME
 // The explorer is the visible top-level window whose title starts with TITLE-PREFIX. Places are
-// printed as "X Y WIDTH HEIGHT" on the screen; a count as a number. What is not found is said on
-// standard error, with exit code 1.
+// printed as "X Y WIDTH HEIGHT" on the screen. What is not found is said on standard error, with
+// exit code 1.
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include "../win/ScreenPixels.h"
-
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -137,38 +125,6 @@ int TreeItem(HWND frame, int rows) {
   return Print(rect);
 }
 
-bool ShowsRed(HWND tree) {
-  const std::vector<DWORD> pixels = ScreenPixels(ScreenRect(tree));
-  return std::find(pixels.begin(), pixels.end(), 0xFF0000u) != pixels.end();
-}
-
-// How many items the tree holds, or -1 when its thread leaves the question unanswered for the time.
-LRESULT ItemCount(HWND tree, UINT milliseconds) {
-  DWORD_PTR count = 0;
-  return SendMessageTimeoutA(tree, TVM_GETCOUNT, 0, 0, SMTO_NORMAL, milliseconds, &count) ? static_cast<LRESULT>(count) : -1;
-}
-
-// The tree's thread answers no message while it fills an item: the load runs from the first
-// question it leaves unanswered to the first one it answers with more items than before. A
-// busy machine may leave a question unanswered for a moment before the load: the watch goes on
-// until the items have come. Meanwhile the screen is read as often as it can be.
-int WatchLoad(HWND tree) {
-  const LRESULT before = ItemCount(tree, 5000);
-  std::printf("watching\n");
-  std::fflush(stdout);
-  const DWORD start = GetTickCount();
-  while (ItemCount(tree, 30) == before)
-    if (GetTickCount() - start > 20000) return Fail("no load began within 20 s");
-  bool red = false;
-  for (LRESULT now = -1; now == -1 || now == before; now = ItemCount(tree, 10)) {
-    if (!IsWindow(tree)) return Fail("the tree went away during its load");
-    if (GetTickCount() - start > 120000) return Fail("the load did not end within 2 minutes");
-    red = ShowsRed(tree) || red;
-  }
-  std::printf("%s\n", red ? "red" : "no red");
-  return 0;
-}
-
 HWND Caption(HWND frame, const std::string &name) {
   for (HWND child : Descendants(frame))
     if (ClassOf(child) == "Edit" && IsWindowVisible(child) && TextOf(child) == name && GetParent(child) != nullptr &&
@@ -189,65 +145,15 @@ int Tile(HWND frame, const std::string &name) {
   return Fail("no tile above the caption box of " + name);
 }
 
-HWND SearchBox(HWND frame) {
-  for (HWND child : Descendants(frame))
-    if (ClassOf(child) == "Edit" && IsWindowVisible(child) && ClassOf(GetParent(child)) == TOOLBARCLASSNAMEA) return child;
-  return nullptr;
-}
-
-int Button(HWND frame, int command) {
-  for (HWND bar : Descendants(frame)) {
-    if (ClassOf(bar) != TOOLBARCLASSNAMEA) continue;
-    const LRESULT index = SendMessageA(bar, TB_COMMANDTOINDEX, command, 0);
-    if (index < 0) continue;
-    RemoteRect remote(bar);
-    RECT rect{};
-    if (!remote.Write(rect) || !SendMessageA(bar, TB_GETITEMRECT, index, remote.Address()) || !remote.Read(rect)) continue;
-    MapWindowPoints(bar, nullptr, reinterpret_cast<POINT *>(&rect), 2);
-    return Print(rect);
-  }
-  return Fail("no tool bar button " + std::to_string(command));
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 3) return Fail("usage: WindowProbe tree-item|tree-count|tree|tree-load|control|caption|tile|search|search-text|button TITLE-PREFIX [ARGUMENT]");
+  if (argc < 3) return Fail("usage: WindowProbe tree-item|tile TITLE-PREFIX [ARGUMENT]");
   const std::string what = argv[1];
   HWND frame = FindFrame(argv[2]);
   if (!frame) return Fail(std::string("no visible window titled ") + argv[2] + "...");
   const char *argument = argc > 3 ? argv[3] : nullptr;
   if (what == "tree-item") return TreeItem(frame, argument ? std::atoi(argument) : 0);
-  if (what == "tree-count") {
-    HWND tree = FirstOfClass(frame, WC_TREEVIEWA);
-    if (!tree) return Fail("no folder tree");
-    std::printf("%ld\n", static_cast<long>(SendMessageA(tree, TVM_GETCOUNT, 0, 0)));
-    return 0;
-  }
-  if (what == "tree") {
-    HWND tree = FirstOfClass(frame, WC_TREEVIEWA);
-    return tree ? Print(ScreenRect(tree)) : Fail("no folder tree");
-  }
-  if (what == "tree-load") {
-    HWND tree = FirstOfClass(frame, WC_TREEVIEWA);
-    return tree ? WatchLoad(tree) : Fail("no folder tree");
-  }
-  if (what == "control" && argument) {
-    HWND control = GetDlgItem(frame, std::atoi(argument));
-    return control ? Print(ScreenRect(control)) : Fail(std::string("no control ") + argument);
-  }
-  if (what == "caption" && argument) {
-    HWND caption = Caption(frame, argument);
-    return caption ? Print(ScreenRect(caption)) : Fail(std::string("no caption box shows ") + argument);
-  }
   if (what == "tile" && argument) return Tile(frame, argument);
-  if (what == "search" || what == "search-text") {
-    HWND box = SearchBox(frame);
-    if (!box) return Fail("no search box");
-    if (what == "search") return Print(ScreenRect(box));
-    std::printf("%s\n", TextOf(box).c_str());
-    return 0;
-  }
-  if (what == "button" && argument) return Button(frame, std::atoi(argument));
   return Fail("unknown question " + what);
 }

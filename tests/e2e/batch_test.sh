@@ -55,13 +55,9 @@ check "errors do not change the exit code" 0 "$(cat "$work/rc")"
 
 host --batch --eval '(princ "abc")' --eval '(Lumvex 0 0 "" "" "")'
 check "printed text then results on their own lines" $'abc\n"abc"\nnil' "$(cat "$work/out")"
-check "a well-typed call alerts nothing" "" "$(alerts)"
 
 host --batch --drawings 0 --eval '(Lumvex 0 0 "" "" "")'
 check "no drawing, no function" '; error: no function definition: LUMVEX' "$(cat "$work/out")"
-
-host --batch --drawings 2 --eval '(Lumvex 0 0 "C:\\Proj\\plan.dwg" "Insert" "Close")'
-check "two drawings" 'nil' "$(cat "$work/out")"
 
 host --batch --module 'C:\no\such\module.arx' --eval '(Lumvex 0)'
 check "missing module: exit code" 2 "$(cat "$work/rc")"

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# The development host's command line typed at as a person types: after a browse ends, the keys
-# go to the command line with no click; a line that leaves a list open waits for the rest; a bare
-# word is a command name. Checked by what the host echoes on standard output.
+# A browse through the development host, then its command line, typed at as a person types:
+# Escape ends the browse with nil and leaves every key of the state file with the remembered
+# drawing's name emptied; then the keys go to the command line with no click, a line that leaves
+# a list open waits for the rest, and a bare word is a command name. Checked by what the host
+# echoes on standard output.
 # Usage: command_line_test.sh BIN_DIR REPO_ROOT SCREENSHOT_DIR
 source "$(dirname "$0")/common.sh" "$@"
-: >"$state"
+printf '[CurrentPath]\r\nPath=\r\nName=plan.dwg\r\nShellPath=\r\n\r\n[Size]\r\nSplitterSize=180\r\nWindowWidth=900\r\nWindowHeight=600\r\n\r\n[View]\r\nPictureWidth=0\r\nPictureHeight=0\r\nSort=1\r\n\r\n' >"$state"
 
 "$run" "$bin/devhost.exe" --eval '(Lumvex 0 0 "" "Insert" "Close")' >"$work/out" 2>"$work/err" &
 host=$!
 window frame '^ombra3$'
+# Escape, until the browse has ended: a key that comes while the frame takes the focus is lost.
 escaped() {
   xdotool windowactivate --sync "$frame" >/dev/null 2>&1 || xdotool windowfocus "$frame" >/dev/null 2>&1
   xdotool key --clearmodifiers Escape >/dev/null 2>&1
@@ -18,6 +21,20 @@ escaped() {
 until_true 20 escaped || stop "waiting for Escape to end the browse"
 printed() { grep -q -x -F "$1" <(tr -d '\r' <"$work/out"); }
 until_true 10 printed nil || stop "waiting for the browse's nil on the command line"
+check "state file: every key, the name emptied" "[CurrentPath]
+Path=
+Name=
+ShellPath=
+
+[Size]
+SplitterSize=180
+WindowWidth=900
+WindowHeight=600
+
+[View]
+PictureWidth=173
+PictureHeight=143
+Sort=1" "$(tr -d '\r' <"$state")"
 
 # No click: the keys go wherever the keyboard is once the browse has ended.
 xdotool type --delay 60 '(+ 1'

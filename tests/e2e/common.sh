@@ -76,6 +76,13 @@ placed() {  # placed WINDOW WIDTH HEIGHT: sets X Y WIDTH HEIGHT once the window 
 
 title() { xdotool getwindowname "$1" 2>/dev/null; }
 
+keys() {  # keys WINDOW KEY...: keys to the window, one at a time, as a person types them
+  local target=$1
+  shift
+  xdotool windowfocus --sync "$target" >/dev/null 2>&1
+  xdotool key --clearmodifiers --delay 200 "$@" 2>/dev/null
+}
+
 named() {  # named WINDOW EXPECTED: the window's title once it reads EXPECTED (or what it reads after 15 s)
   local now=""
   titled() { now=$(title "$1"); [ "$now" == "$2" ]; }

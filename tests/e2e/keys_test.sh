@@ -16,14 +16,10 @@ browse() {  # browse START-FOLDER
   window frame "^$drive"
   placed "$frame" 1000 700
 }
-press() {  # press KEY...: keys to the explorer, one at a time, as a person types them
-  xdotool windowfocus --sync "$frame" >/dev/null 2>&1
-  xdotool key --clearmodifiers --delay 250 "$@" 2>/dev/null
-}
 result() { echo "(\"${keys_folder//\\/\\\\}\\\\$1\" (\"\" \"\" \"\"))"; }
 
 browse "$drive\\"
-press Down
+keys "$frame" Down
 must "Down in the tree chooses the folder" "$keys_folder" "$(named "$frame" "$keys_folder")"
 # The columns, from where the tiles lie: how many share the first one's row.
 locate first tile "$drive" "${names[0]}"
@@ -33,20 +29,20 @@ for name in "${names[@]}"; do
   [ "$(cut -d' ' -f2 <<<"$at")" == "$(cut -d' ' -f2 <<<"$first")" ] && columns=$((columns + 1))
 done
 target=${names[$((1 + columns))]}
-press Tab Right Right Down
+keys "$frame" Tab Right Right Down
 check "Tab, then arrows: the mark moves and the chosen drawing follows" "$keys_folder\\$target" "$(named "$frame" "$keys_folder\\$target")"
 import -window root "$shots/keys.png"
-press Return
+keys "$frame" Return
 check "Enter accepts the drawing the arrows moved to" "$(result "$target")" "$(ended)"
 
 browse ""
-press Tab Right
+keys "$frame" Tab Right
 check "the next browse: an arrow chooses the first drawing" "$keys_folder\\${names[0]}" "$(named "$frame" "$keys_folder\\${names[0]}")"
-press Tab Tab shift+Tab Tab Return
+keys "$frame" Tab Tab shift+Tab Tab Return
 check "Tab and Shift+Tab reach the accept button, and Enter there accepts" "$(result "${names[0]}")" "$(ended)"
 
 browse ""
-press Tab Right F2
+keys "$frame" Tab Right F2
 # The caption box has the keyboard now: typed straight at it, as a person goes on typing.
 xdotool key --delay 250 End shift+Home
 xdotool type --delay 60 keyed
@@ -54,7 +50,7 @@ xdotool key Return
 renamed() { [ -e "$world/Keys/keyed.dwg" ] && [ ! -e "$world/Keys/${names[0]}" ]; }
 until_true 10 renamed
 check "F2 renames the marked drawing, and a name typed without .dwg keeps it" "keyed.dwg" "$(ls "$world/Keys" | grep -x -e keyed.dwg -e "${names[0]}")"
-press Escape
+keys "$frame" Escape
 check "Escape ends the browse" nil "$(ended)"
 
 summary keys

@@ -1,46 +1,17 @@
 #!/usr/bin/env bash
 # The folder tree driven with real X input through the development host: a start folder typed
-# in another letter case, the loading animation caught while a folder of 20,000 sub-folders
-# fills, another folder chosen with the keys, Tab over to the thumbnail view and Escape from
-# there, the next browses opening at the remembered folder, and its defaults set through a right
-# click on its tree item: taken with an accepted drawing, then dropped with "Use current layer".
+# in another letter case, the next browses opening at the remembered folder, and its defaults
+# set through a right click on its tree item: taken with an accepted drawing, then dropped with
+# "Use current layer". (Folders chosen with the keys and Tab over to the drawings: keys_test.sh;
+# the loading animation of a folder's children: WaitingTreeTest, on the classes the folder tree
+# is made of.)
 # Everything lies on a drive of the script's own, so each key can only reach what it made.
 # Usage: tree_test.sh BIN_DIR REPO_ROOT SCREENSHOT_DIR
 source "$(dirname "$0")/common.sh" "$@"
 mkdir -p "$world/Plans/Details" "$world/Plans/Archive"
-(cd "$world/Plans/Archive" && seq -f 'f%05g' 20000 | xargs mkdir)
 python3 "$root/tools/make_sample_drawings.py" "$work/one" 1 >/dev/null && mv "$work"/one/* "$world/Plans/Details/plan.dwg"
 plans="$drive\\Plans"
 ini="$world/Plans/Details/datains.ini"
-
-keys() {  # keys WINDOW KEY...
-  local target=$1
-  shift
-  xdotool windowfocus --sync "$target" >/dev/null 2>&1
-  xdotool key --clearmodifiers --delay 150 "$@" 2>/dev/null
-}
-
-choose() {  # choose KEY FOLDER: KEY in the tree until the frame shows FOLDER, or stops naming it
-  local before now item
-  before=$(title "$frame")
-  for attempt in 1 2 3; do
-    # A key that comes while the frame takes the focus, or as a load ends, is now and then lost
-    # under a busy X server, or lands in the other pane: before it is pressed again, a click on
-    # the selected item gives the tree the keyboard. It is pressed again only when the title has
-    # not moved at all.
-    if [ $attempt -gt 1 ]; then
-      echo "note: $1 did not move the frame from $before; the tree is clicked and $1 pressed again"
-      import -window root "$shots/tree-key-lost-$attempt.png" 2>/dev/null
-      locate item tree-item "$drive"
-      xdotool mousemove $(middle "$item") click 1
-    fi
-    keys "$frame" "$1"
-    now=$(named "$frame" "$2")
-    [ "$now" == "$2" ] && return
-    [ "$now" != "$before" ] && stop "$1 was to choose $2, but the frame shows $now"
-  done
-  stop "$1 was to choose $2, but the frame still shows $before"
-}
 
 browse() {  # browse START-FOLDER: runs a browse call in the background
   "$run" "$bin/devhost.exe" --batch --layers "0=7;WALLS=1" --eval "(Lumvex 0 0 \"${1//\\/\\\\}\" \"Insert\" \"Close\")" \
@@ -48,29 +19,17 @@ browse() {  # browse START-FOLDER: runs a browse call in the background
   host=$!
 }
 
-finish() {  # finish NAME: Escape ends the browse with nil
-  keys "$frame" Escape
+finish() {  # finish NAME: Escape ends the browse with nil; a key that comes while the frame takes the focus is lost
+  escaped() { keys "$frame" Escape; sleep 0.3; ! kill -0 "$host" 2>/dev/null; }
+  until_true 20 escaped
   check "$1: Escape gives nil" "nil" "$(ended)"
 }
 
 printf '[Size]\r\nSplitterSize=260\r\nWindowWidth=1000\r\nWindowHeight=700\r\n' >"$state"
-browse "$(echo "$plans" | tr '[:lower:]' '[:upper:]')\\"
-window frame 'Plans$'
+browse "$(echo "$plans\\Details" | tr '[:lower:]' '[:upper:]')\\"
+window frame 'Details$'
 placed "$frame" 1000 700
-must "a start folder in other case opens the folder" "$plans" "$(title "$frame")"
-
-# Down to Archive, open it and watch the tree while its 20,000 children load: the bar's red fill
-# shows on the screen. The watch begins before the key, so that no load is too quick for it.
-choose Down "$plans\\Archive"
-"$run" "$bin/WindowProbe.exe" tree-load "$drive" >"$work/load" 2>&1 &
-watcher=$!
-until_true 15 grep -q watching "$work/load" || stop "waiting for the watch of the tree to begin"
-keys "$frame" Right
-until_true 30 eval '! kill -0 $watcher 2>/dev/null' || stop "waiting for the load of 20,000 folders to end"
-check "the progress bar shows while 20,000 folders load" "watching red" "$(tr -d '\r' <"$work/load" | xargs)"
-keys "$frame" Left
-choose Down "$plans\\Details"
-keys "$frame" Tab
+must "a start folder in other case opens the folder" "$plans\\Details" "$(title "$frame")"
 finish "first browse"
 
 settings() {  # settings: right click on the shown folder's tree item and choose the menu

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The thumbnail view through the development host with real X input: clicks, Ctrl+click, the
-# search box, the wheel, a larger picture size, renaming in place and the double click that
-# accepts, checked by the frame's title, the files on disk and the printed result list.
+# The thumbnail view through the development host with real X input: a click, the wheel over a
+# tile and the double click that accepts, checked by the frame's title and the printed result
+# list. (Ctrl+click, the search box, the picture sizes and a rename started by a double click
+# take the same messages in ThumbViewTest; a rename typed with real keys: keys_test.sh.)
 # Usage: view_test.sh BIN_DIR REPO_ROOT SCREENSHOT_DIR
 source "$(dirname "$0")/common.sh" "$@"
 
@@ -33,39 +34,15 @@ shows() {  # shows NAME DRAWING: the frame's title names the drawing once the in
 
 click "${names[0]}"
 shows "a click chooses a drawing" "${names[0]}"
-click "${names[5]}" keydown ctrl click 1 keyup ctrl
-shows "Ctrl+click adds one" "${names[5]}"
-
-locate search search "$drive"
-xdotool mousemove $(middle "$search") click 1 sleep 0.3 type --delay 80 "${names[12]:0:6}"
-shows "the search box finds by prefix" "${names[12]}"
-
-# The search put row 3 at the top; a notch down scrolls three whole rows, whose tiles come with them.
-locate at tile "$drive" "${names[13]}"
+# Four columns: a notch down over the second tile scrolls three whole rows, whose tiles come with them.
+locate at tile "$drive" "${names[1]}"
 xdotool mousemove $(middle "$at") click 5
-until_true 10 eval '! probe tile "$drive" "${names[13]}" >/dev/null' || stop "waiting for the wheel to scroll ${names[13]} away"
+until_true 10 eval '! probe tile "$drive" "${names[1]}" >/dev/null' || stop "waiting for the wheel to scroll ${names[1]} away"
 xdotool click 1
-shows "the wheel scrolls whole rows" "${names[$((6 * 4 + 1))]}"
+shows "the wheel scrolls whole rows" "${names[$((3 * 4 + 1))]}"
 xdotool key Home
 
-# Larger pictures: every tile grows.
-locate before tile "$drive" "${names[0]}"
-locate larger button "$drive" 32774
-xdotool mousemove $(middle "$larger") click 1
-grown() { locate after tile "$drive" "${names[0]}"; [ "$(cut -d' ' -f3 <<<"$after")" -gt "$(cut -d' ' -f3 <<<"$before")" ]; }
-until_true 10 grown
-check "larger pictures: the tiles grow" 1 "$(grown && echo 1)"
-
-# The caption under the first tile: double click, type a name, Enter. The rename starts with the
-# name selected, not ".dwg", which the drawing keeps.
-locate caption caption "$drive" "${names[0]}"
-xdotool mousemove $(middle "$caption") click --repeat 2 --delay 80 1 type "renamed"
-xdotool key Return
-until_true 10 eval '[ -e "$world/drawings/renamed.dwg" ]'
-check "rename in place" "renamed.dwg" "$(ls "$world/drawings" | tr 'A-Z' 'a-z' | grep -x -e renamed.dwg -e "${names[0]}")"
-
 import -window root "$shots/view.png"
-mapfile -t names < <(ls "$world/drawings" | tr 'A-Z' 'a-z' | LC_ALL=C sort)
 click "${names[0]}" click --repeat 2 --delay 80 1
 
 check "the double click accepts" "(\"${folder//\\/\\\\}\\\\${names[0]}\" (\"\" \"\" \"\"))" "$(ended)"

@@ -85,37 +85,24 @@ class ChosenDrawing : public BrowseTest {
   ScratchFolder m_folder{"chosen"};
 };
 
-TEST_F(ChosenDrawing, TheRememberedDrawingIsChosenWhenTheSearchFindsIt) {
-  for (const char *name : {"door-1.dwg", "door-2.dwg", "door-3.dwg"}) m_folder.File(name, "");
-  const struct {
-    const char *remembered;
-    Choice shown{};
-    std::wstring returned;
-  } rows[] = {{"door-2.dwg", {Folder() + "\\door-2.dwg", true, {"door-2.dwg"}}, Returned("door-2.dwg")},
-              {"gone.dwg", {Folder(), false, {}}, L"nil"}};
-  for (const auto &row : rows) {
-    Choice shown{};
-    const std::wstring returned = Run(row.remembered, [&](HWND frame, HWND) { shown = Shown(frame); });
-    EXPECT_EQ(shown, row.shown) << row.remembered;
-    EXPECT_EQ(returned, row.returned) << row.remembered;
-  }
-}
-
-// The start folder is written with "/", as LISP programs write it.
-TEST_F(ChosenDrawing, ClickOrSearchThenInsertReturnsTheDrawingMarkedAndNamedInTheTitle) {
+// The start folder is written with "/", as LISP programs write it. The remembered drawing is
+// chosen when the search finds it.
+TEST_F(ChosenDrawing, ClickSearchOrTheRememberedNameThenInsertReturnsTheDrawingMarkedAndNamedInTheTitle) {
   for (const char *name : {"a.dwg", "plan.dwg", "plan2.dwg"}) m_folder.File(name, "");
   const struct {
-    const char *clicked, *typed;
+    const char *remembered, *clicked, *typed;
     Choice shown{};
     std::wstring returned;
-  } rows[] = {{"plan.dwg", "", {Folder() + "\\plan.dwg", true, {"plan.dwg"}}, Returned("plan.dwg")},
-              {"", "plan.dwg", {Folder() + "\\plan.dwg", true, {"plan.dwg"}}, Returned("plan.dwg")},
-              {"", "PLAN2", {Folder() + "\\plan2.dwg", true, {"plan2.dwg"}}, Returned("plan2.dwg")},
-              {"a.dwg", "plx", {Folder(), false, {}}, L"nil"}};
+  } rows[] = {{"", "plan.dwg", "", {Folder() + "\\plan.dwg", true, {"plan.dwg"}}, Returned("plan.dwg")},
+              {"", "", "plan.dwg", {Folder() + "\\plan.dwg", true, {"plan.dwg"}}, Returned("plan.dwg")},
+              {"", "", "PLAN2", {Folder() + "\\plan2.dwg", true, {"plan2.dwg"}}, Returned("plan2.dwg")},
+              {"", "a.dwg", "plx", {Folder(), false, {}}, L"nil"},
+              {"plan2.dwg", "", "", {Folder() + "\\plan2.dwg", true, {"plan2.dwg"}}, Returned("plan2.dwg")},
+              {"gone.dwg", "", "", {Folder(), false, {}}, L"nil"}};
   for (const auto &row : rows) {
     Choice shown{};
     const std::wstring returned = Run(
-        "",
+        row.remembered,
         [&](HWND frame, HWND box) {
           if (*row.clicked) Click(box, TileNamed(ViewOf(frame), row.clicked).hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
           if (*row.typed) SendMessageA(box, WM_SETTEXT, 0, LPARAM(row.typed));
@@ -125,27 +112,26 @@ TEST_F(ChosenDrawing, ClickOrSearchThenInsertReturnsTheDrawingMarkedAndNamedInTh
           if (Sync(box)) shown = Shown(frame);
         },
         '/');
-    EXPECT_EQ(shown, row.shown) << row.clicked << row.typed;
-    EXPECT_EQ(returned, row.returned) << row.clicked << row.typed;
+    EXPECT_EQ(shown, row.shown) << row.remembered << row.clicked << row.typed;
+    EXPECT_EQ(returned, row.returned) << row.remembered << row.clicked << row.typed;
   }
 }
 
-TEST_F(ChosenDrawing, AfterDeleteRenameOrPasteNothingIsChosenUntilTheUserChoosesAgain) {
+// After a delete too: ThumbView's refused delete, which reads the folder again the same way.
+TEST_F(ChosenDrawing, AfterRenameOrPasteNothingIsChosenUntilTheUserChoosesAgain) {
   const ScratchFolder elsewhere("chosen-paste");
   const std::string pasted = elsewhere.File("new.dwg", "");
   const struct {
     const char *action;
     std::vector<std::string> onDisk;
-  } rows[] = {{"delete", {"a.dwg"}}, {"rename", {"a.dwg", "plan3.dwg"}}, {"paste", {"a.dwg", "new.dwg", "plan.dwg"}}};
+  } rows[] = {{"rename", {"a.dwg", "plan3.dwg"}}, {"paste", {"a.dwg", "new.dwg", "plan.dwg"}}};
   for (const auto &row : rows) {
     for (const char *name : {"a.dwg", "plan.dwg"}) m_folder.File(name, "");
     Choice shown{};
     const std::wstring returned = Run("", [&](HWND frame, HWND box) {
       const Tile plan = TileNamed(ViewOf(frame), "plan.dwg");
       Click(box, plan.hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
-      if (row.action == std::string("delete")) {
-        ChooseFromContextMenu(frame, plan.hwnd, 'D', IDYES);
-      } else if (row.action == std::string("rename")) {
+      if (row.action == std::string("rename")) {
         Click(box, plan.caption, WM_LBUTTONDBLCLK, MK_LBUTTON);
         SendMessageA(plan.caption, WM_SETTEXT, 0, LPARAM("plan3.dwg"));
         PostMessageA(plan.caption, WM_KEYDOWN, VK_RETURN, 0);

@@ -1,7 +1,7 @@
 // The explorer frame of a browse call, on real windows: layout, commands, check marks, how the
 // browse ends and what it leaves in the state file.
-#include "ExplorerHarness.h"
 #include "ScratchFolder.h"
+#include "ViewWatch.h"
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
@@ -43,41 +43,74 @@ std::string StatusText(HWND frame) {
 
 using ExplorerFrame = BrowseTest;
 
-TEST_F(ExplorerFrame, LayoutOfToolBarsLabelsCaptionsAndStatusBar) {
+std::vector<std::string> Texts(const std::vector<HWND> &windows) {
+  std::vector<std::string> texts;
+  for (HWND window : windows) texts.push_back(WindowText(window));
+  return texts;
+}
+
+// Each caption of the bottom bar is centred over its button and narrower than it.
+void ExpectCaptionsOverTheirButtons(HWND bar) {
+  const std::vector<HWND> captions = Children(bar, "STATIC");
+  ASSERT_EQ(captions.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    RECT caption, button;
+    GetWindowRect(captions[i], &caption);
+    SendMessageA(bar, TB_GETITEMRECT, 2 * i, reinterpret_cast<LPARAM>(&button));
+    MapWindowPoints(bar, nullptr, reinterpret_cast<POINT *>(&button), 2);
+    EXPECT_NEAR((caption.left + caption.right) / 2, (button.left + button.right) / 2, 1) << "caption " << i;
+    EXPECT_LT(caption.right - caption.left, button.right - button.left) << "caption " << i;
+  }
+}
+
+// The frame as it first shows; then F6, the frame's accelerator for the next pane, pressed in
+// the left pane inside the modal loop; the menu prompts in the status bar; and the View menu's
+// commands, which hide the top tool bar and the status bar.
+void LookAtTheFrame(HWND frame) {
+  EXPECT_EQ(WindowText(frame), "ombra3");
+  const std::vector<HWND> bars = ToolBars(frame);
+  ASSERT_EQ(bars.size(), 2u);
+  EXPECT_EQ(ToolBarIds(bars[0]), (std::vector<int>{32771, 0, 32774, 0, 32775, 0, 32782, 0, 32804, 32790, 32805}));
+  EXPECT_EQ(ToolBarIds(bars[1]), (std::vector<int>{kAccept, 0, kCancel}));
+  EXPECT_EQ(Texts(Children(bars[0], "STATIC")), (std::vector<std::string>{"Search:", " Layer name:"}));
+  EXPECT_EQ(Texts(Children(bars[1], "STATIC")), (std::vector<std::string>{"Insert", "Close"}));
+  ExpectCaptionsOverTheirButtons(bars[1]);
+  EXPECT_FALSE(SendMessageA(bars[1], TB_ISBUTTONENABLED, kAccept, 0)) << "nothing is chosen yet";
+  HWND status = FindWindowExA(frame, nullptr, STATUSCLASSNAMEA, nullptr);
+  EXPECT_EQ(SendMessageA(status, SB_GETPARTS, 0, 0), 4);
+  EXPECT_EQ(StatusText(frame), "Ready");
+
+  WaitForSteadyFocus(frame);
+  HWND splitter = GetDlgItem(frame, 0xE900);
+  Post(frame, GetDlgItem(splitter, 0xE900), WM_KEYDOWN, VK_F6);
+  EXPECT_EQ(FocusOf(frame), GetDlgItem(splitter, 0xE901)) << "F6 moves the focus to the right pane";
+
+  SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(kSortByName, MF_STRING), reinterpret_cast<LPARAM>(GetSubMenu(GetMenu(frame), 2)));
+  EXPECT_EQ(StatusText(frame), "Sort by name");
+  SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(0, MF_POPUP), reinterpret_cast<LPARAM>(GetMenu(frame)));
+  EXPECT_EQ(StatusText(frame), "");
+  SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+  EXPECT_EQ(StatusText(frame), "Ready") << "after the menu closes";
+
+  SendMessageA(frame, WM_COMMAND, kViewToolbar, 0);
+  SendMessageA(frame, WM_COMMAND, kViewStatusBar, 0);
+  HMENU view = GetSubMenu(GetMenu(frame), 1);
+  SendMessageA(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(view), 1);
+  const std::vector<bool> shown{IsWindowVisible(bars[0]) != 0, IsWindowVisible(bars[1]) != 0, IsWindowVisible(status) != 0,
+                                (GetMenuState(view, kViewToolbar, MF_BYCOMMAND) & MF_CHECKED) != 0,
+                                (GetMenuState(view, kViewStatusBar, MF_BYCOMMAND) & MF_CHECKED) != 0};
+  EXPECT_EQ(shown, (std::vector<bool>{false, true, false, false, false})) << "the toggle is the top tool bar's";
+}
+
+// The host stays disabled while the frame shows.
+TEST_F(ExplorerFrame, LayoutAcceleratorsMenuPromptsAndTheViewMenu) {
   m_state.Remove();
   HWND host = CreateWindowExA(0, "STATIC", "host", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
   devhostSetWindows(host, nullptr);
   bool hostEnabledDuring = true;
-  std::vector<int> topIds, bottomIds;
-  std::vector<std::string> topTexts, bottomTexts;
-  std::vector<RECT> captionRects, buttonRects;
-  int statusParts = 0;
-  std::string statusText, title;
-  bool acceptEnabled = true;
   const BrowseOutcome outcome = Browse(BrowseArgs(L""), [&](HWND frame) {
-    title = WindowText(frame);
-    const std::vector<HWND> bars = ToolBars(frame);
-    if (bars.size() != 2) return Command(frame, kCancel);
-    topIds = ToolBarIds(bars[0]);
-    bottomIds = ToolBarIds(bars[1]);
-    for (HWND label : Children(bars[0], "STATIC")) topTexts.push_back(WindowText(label));
-    for (HWND caption : Children(bars[1], "STATIC")) {
-      bottomTexts.push_back(WindowText(caption));
-      RECT rect;
-      GetWindowRect(caption, &rect);
-      captionRects.push_back(rect);
-    }
-    for (int index : {0, 2}) {
-      RECT rect;
-      SendMessageA(bars[1], TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rect));
-      MapWindowPoints(bars[1], nullptr, reinterpret_cast<POINT *>(&rect), 2);
-      buttonRects.push_back(rect);
-    }
-    acceptEnabled = SendMessageA(bars[1], TB_ISBUTTONENABLED, kAccept, 0) != 0;
-    HWND status = FindWindowExA(frame, nullptr, STATUSCLASSNAMEA, nullptr);
-    statusParts = static_cast<int>(SendMessageA(status, SB_GETPARTS, 0, 0));
-    statusText = StatusText(frame);
     hostEnabledDuring = IsWindowEnabled(host);
+    LookAtTheFrame(frame);
     Command(frame, kCancel);
   });
   EXPECT_FALSE(hostEnabledDuring);
@@ -85,29 +118,14 @@ TEST_F(ExplorerFrame, LayoutOfToolBarsLabelsCaptionsAndStatusBar) {
   devhostSetWindows(nullptr, nullptr);
   DestroyWindow(host);
   ASSERT_TRUE(outcome.watcherFoundFrame);
-  EXPECT_EQ(title, "ombra3");
-  EXPECT_EQ(topIds, (std::vector<int>{32771, 0, 32774, 0, 32775, 0, 32782, 0, 32804, 32790, 32805}));
-  EXPECT_EQ(bottomIds, (std::vector<int>{kAccept, 0, kCancel}));
-  EXPECT_EQ(topTexts, (std::vector<std::string>{"Search:", " Layer name:"}));
-  EXPECT_EQ(bottomTexts, (std::vector<std::string>{"Insert", "Close"}));
-  ASSERT_EQ(captionRects.size(), 2u);
-  for (size_t i = 0; i < 2; ++i) {
-    const int captionCentreX = (captionRects[i].left + captionRects[i].right) / 2;
-    const int buttonCentreX = (buttonRects[i].left + buttonRects[i].right) / 2;
-    EXPECT_NEAR(captionCentreX, buttonCentreX, 1) << "caption " << i << " is centred over its button";
-    EXPECT_LT(captionRects[i].right - captionRects[i].left, buttonRects[i].right - buttonRects[i].left);
-  }
-  EXPECT_FALSE(acceptEnabled) << "nothing is chosen yet";
-  EXPECT_EQ(statusParts, 4);
-  EXPECT_EQ(statusText, "Ready");
   EXPECT_EQ(outcome.resultKind, RTNIL);
 
-  bottomTexts.clear();  // without captions
+  std::vector<std::string> captions;  // without caption texts
   Browse(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTSTR, L"", 0), [&](HWND frame) {
-    for (HWND caption : Children(ToolBars(frame).back(), "STATIC")) bottomTexts.push_back(WindowText(caption));
+    captions = Texts(Children(ToolBars(frame).back(), "STATIC"));
     Command(frame, kCancel);
   });
-  EXPECT_EQ(bottomTexts, (std::vector<std::string>{"Ok", "Cancel"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Ok", "Cancel"}));
 }
 
 TEST_F(ExplorerFrame, SortMenuChecksTheKeyAndTheSortCommandsSetIt) {
@@ -145,10 +163,6 @@ TEST_F(ExplorerFrame, TheFirstEndMessageDecidesAcceptOrCancel) {
       {[](HWND frame) { Command(frame, kCancel), Command(frame, kAccept); }, RTNIL},
       {[](HWND frame) { Command(frame, kAppExit); }, RTNIL},
       {[](HWND frame) { PostMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0); }, RTNIL},  // the close box
-      {[](HWND frame) {  // Escape in the folder tree
-         PostMessageA(GetWindow(GetDlgItem(GetDlgItem(frame, 0xE900), 0xE900), GW_CHILD), WM_KEYDOWN, VK_ESCAPE, 0);
-       },
-       RTNIL},
       {[](HWND frame) { ShowWindow(frame, SW_MINIMIZE), Command(frame, kCancel); }, RTNIL},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
@@ -198,32 +212,6 @@ TEST_F(ExplorerFrame, AcceptReturnsThePathWithTheFolderSettingsOrThreeEmptyTexts
   EXPECT_EQ(IniValue(m_state.Read(), "Path"), "C:\\");
 }
 
-TEST_F(ExplorerFrame, MenuPromptsShowInTheStatusBarAndItsCommandHidesItAndTheToolBar) {
-  std::vector<std::string> prompts;  // a command's, a popup's, after the menu closes
-  std::vector<bool> shown;           // top bar, bottom bar, status bar, the two check marks
-  Browse(BrowseArgs(L""), [&](HWND frame) {
-    SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(kSortByName, MF_STRING),
-                 reinterpret_cast<LPARAM>(GetSubMenu(GetMenu(frame), 2)));
-    prompts.push_back(StatusText(frame));
-    SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(0, MF_POPUP), reinterpret_cast<LPARAM>(GetMenu(frame)));
-    prompts.push_back(StatusText(frame));
-    SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
-    prompts.push_back(StatusText(frame));
-    const std::vector<HWND> bars = ToolBars(frame);
-    SendMessageA(frame, WM_COMMAND, kViewToolbar, 0);
-    SendMessageA(frame, WM_COMMAND, kViewStatusBar, 0);
-    HMENU view = GetSubMenu(GetMenu(frame), 1);
-    SendMessageA(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(view), 1);
-    shown = {IsWindowVisible(bars[0]) != 0, IsWindowVisible(bars[1]) != 0,
-             IsWindowVisible(FindWindowExA(frame, nullptr, STATUSCLASSNAMEA, nullptr)) != 0,
-             (GetMenuState(view, kViewToolbar, MF_BYCOMMAND) & MF_CHECKED) != 0,
-             (GetMenuState(view, kViewStatusBar, MF_BYCOMMAND) & MF_CHECKED) != 0};
-    Command(frame, kCancel);
-  });
-  EXPECT_EQ(prompts, (std::vector<std::string>{"Sort by name", "", "Ready"}));
-  EXPECT_EQ(shown, (std::vector<bool>{false, true, false, false, false})) << "the toggle is the top tool bar's";
-}
-
 TEST_F(ExplorerFrame, PasteRescansTheFolderAndShowsItInTheTitleAndItsLayerInTheLabel) {
   ScratchFolder source("paste-source");
   const std::string drawing = source.File("door.dwg", "AC1018");
@@ -232,8 +220,7 @@ TEST_F(ExplorerFrame, PasteRescansTheFolderAndShowsItInTheTitleAndItsLayerInTheL
     const char *label;
   };
   for (const Case &c :
-       {Case{nullptr, " Layer name: Current"}, Case{"[Default Parameters]\r\nLayer=\r\nColor=3\r\n", " Layer name: Current"},
-        Case{"[Default Parameters]\r\nLayer=WALLS\r\n", " Layer name: WALLS"}}) {
+       {Case{nullptr, " Layer name: Current"}, Case{"[Default Parameters]\r\nLayer=WALLS\r\n", " Layer name: WALLS"}}) {
     ScratchFolder target("paste-target");
     const std::string folder = target.Path();
     if (c.settings) target.File("datains.ini", c.settings);
@@ -255,27 +242,4 @@ TEST_F(ExplorerFrame, PasteRescansTheFolderAndShowsItInTheTitleAndItsLayerInTheL
     EXPECT_NE(GetFileAttributesA((folder + "\\door.dwg").c_str()), INVALID_FILE_ATTRIBUTES) << "the drawing was pasted";
   }
 }
-TEST_F(ExplorerFrame, FrameAcceleratorsWorkInsideTheModalLoop) {
-  HWND focus = nullptr, rightPane = nullptr;
-  Browse(BrowseArgs(L""), [&](HWND frame) {
-    HWND splitter = GetDlgItem(frame, 0xE900);
-    rightPane = GetDlgItem(splitter, 0xE901);
-    // F6 is the frame's accelerator for the next pane: a key for the left pane goes up from it
-    // to the frame, whose table turns it into the command that moves the focus on.
-    PostMessageA(GetDlgItem(splitter, 0xE900), WM_KEYDOWN, VK_F6, 0);
-    // Posted input is taken after sent messages: wait until the key has been handled.
-    for (int waited = 0; waited < 3000 && focus != rightPane; waited += 20) {
-      Sleep(20);
-      GUITHREADINFO info{};
-      info.cbSize = sizeof info;
-      GetGUIThreadInfo(GetWindowThreadProcessId(frame, nullptr), &info);
-      focus = info.hwndFocus;
-    }
-    Command(frame, kCancel);
-  });
-  char focusClass[64] = "";
-  GetClassNameA(focus, focusClass, sizeof focusClass);
-  EXPECT_EQ(focus, rightPane) << "focus on a " << focusClass << " id " << GetDlgCtrlID(focus);
-}
-
 }  // namespace

@@ -37,7 +37,6 @@ class StateFileGuard {
   StateFileGuard(const StateFileGuard &) = delete;
   StateFileGuard &operator=(const StateFileGuard &) = delete;
 
-  const std::string &Path() const { return m_path; }
   void Write(const std::string &content) const { std::ofstream(m_path, std::ios::binary) << content; }
   void Remove() const { DeleteFileA(m_path.c_str()); }
   std::string Read() const {
@@ -66,30 +65,14 @@ inline void WaitGaveUp(const std::string &what) { std::fprintf(stderr, "gave up 
 inline HWND WaitForWindow(const char *className, const char *title, int milliseconds = 15000) {
   const std::string what = std::string("a window of class ") + className + (title ? std::string(" titled ") + title : "");
   const WaitingFor waiting(what);
-  struct Search {
-    const char *className, *title;
-    HWND found;
-  } search{className, title, nullptr};
   for (int waited = 0; waited < milliseconds; waited += 50) {
-    EnumWindows(
-        [](HWND hwnd, LPARAM param) {
-          auto *search = reinterpret_cast<Search *>(param);
-          DWORD process = 0;
-          GetWindowThreadProcessId(hwnd, &process);
-          char name[64] = "";
-          GetClassNameA(hwnd, name, sizeof name);
-          if (process != GetCurrentProcessId() || !IsWindowVisible(hwnd) || std::strcmp(name, search->className) != 0)
-            return TRUE;
-          // The title as the window keeps it: asking the window would wait for its thread.
-          wchar_t text[256] = L"";
-          InternalGetWindowText(hwnd, text, 256);
-          if (search->title && std::wstring(text) != std::wstring(search->title, search->title + std::strlen(search->title)))
-            return TRUE;
-          search->found = hwnd;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    if (search.found) return search.found;
+    // The search compares the title as the window keeps it: asking the window would wait for its thread.
+    for (HWND found = FindWindowExA(nullptr, nullptr, className, title); found;
+         found = FindWindowExA(nullptr, found, className, title)) {
+      DWORD process = 0;
+      GetWindowThreadProcessId(found, &process);
+      if (process == GetCurrentProcessId() && IsWindowVisible(found)) return found;
+    }
     Sleep(50);
   }
   WaitGaveUp(what);

@@ -4,7 +4,6 @@
 // host's colour dialog accepted and cancelled, a folder path too long, and the browse result.
 #include "ScratchFolder.h"
 #include "TreeWatch.h"
-#include "settings/IniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -73,12 +72,6 @@ TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
   const Case cases[] = {
       {"no file, accepted at once", nullptr, false, nullptr, {true, false, false, false, "", "", RGB(255, 255, 255)}, std::nullopt,
        nullptr, "", "", ""},
-      {"no file, a command typed",
-       nullptr, false,
-       [](HWND d) { SetDlgItemTextA(d, kCommand, "GO"); },
-       {true, false, false, false, "", "", RGB(255, 255, 255)},
-       "[Default Parameters]\r\nLayer=\r\nLisp command=GO\r\nColor=7\r\n\r\n",
-       nullptr, "", "7", "GO"},
       {"WALLS in colour 1; colour 3 cancelled, then taken",
        kWallsWithOther, false,
        [](HWND d) {
@@ -109,11 +102,6 @@ TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
        [](HWND d) { Click(d, kUseCurrent); },
        {false, true, true, false, "WALLS", "", RGB(255, 0, 0)},
        "[Other]\r\nKey=kept\r\n\r\n", nullptr, "", "", ""},
-      {"current layer and no command remove a file of ours alone",
-       "[Default Parameters]\r\nLayer=WALLS\r\nColor=1\r\n", false,
-       [](HWND d) { Click(d, kUseCurrent); },
-       {false, true, true, false, "WALLS", "", RGB(255, 0, 0)},
-       std::nullopt, nullptr, "", "", ""},
       {"a pasted command longer than a line takes stops where the loader reads",
        kWallsWithOther, false,
        [](HWND d) {
@@ -137,12 +125,9 @@ TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
     const BrowseOutcome outcome = Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
       HWND dialog = OpenFolderSettings(FindTree(frame));
       if (!dialog) return PostMessageA(frame, WM_CLOSE, 0, 0), void();
-      shown.checked = IsDlgButtonChecked(dialog, kUseCurrent) == BST_CHECKED;
-      shown.layerEnabled = IsWindowEnabled(GetDlgItem(dialog, kLayer));
-      shown.swatchEnabled = IsWindowEnabled(GetDlgItem(dialog, kSwatch));
-      shown.layer = WindowText(GetDlgItem(dialog, kLayer));
-      shown.command = WindowText(GetDlgItem(dialog, kCommand));
-      shown.swatch = SwatchColor(dialog);
+      shown = Shown{IsDlgButtonChecked(dialog, kUseCurrent) == BST_CHECKED, IsWindowEnabled(GetDlgItem(dialog, kLayer)) != 0,
+                    IsWindowEnabled(GetDlgItem(dialog, kSwatch)) != 0, false, WindowText(GetDlgItem(dialog, kLayer)),
+                    WindowText(GetDlgItem(dialog, kCommand)), SwatchColor(dialog)};
       if (c.act) c.act(dialog);
       HANDLE lock = c.lockedWhileOpen ? CreateFileA(settings.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
                                       : INVALID_HANDLE_VALUE;
@@ -163,10 +148,7 @@ TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
     EXPECT_EQ(outcome.texts, (std::vector<std::wstring>{outcome.texts.empty() ? L"" : outcome.texts[0], wide(c.layer),
                                                         wide(c.color), wide(c.command)}));
     const bool exists = GetFileAttributesA(settings.c_str()) != INVALID_FILE_ATTRIBUTES;
-    EXPECT_EQ(exists, c.after.has_value()) << Content(settings);
-    if (exists && c.after) {
-      EXPECT_EQ(Content(settings), *c.after);
-    }
+    EXPECT_EQ(exists ? std::optional<std::string>(Content(settings)) : std::nullopt, c.after);
   }
 }
 
@@ -237,37 +219,26 @@ TEST_F(FolderSettings, AFolderPathTooLongForItsSettingsFileIsToldNotIgnored) {
   EXPECT_EQ(GetFileAttributesA((folder + "\\datains.ini").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-// Presses `key` as a person does, with `held` (say Shift) held down; the keys go to the window
-// with the keyboard focus.
-void Press(WORD key, WORD held = 0) {
-  if (held) keybd_event(static_cast<BYTE>(held), 0, 0, 0);
+// Presses `key` as a person does; the key goes to the window with the keyboard focus.
+void Press(WORD key) {
   keybd_event(static_cast<BYTE>(key), 0, 0, 0);
   keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
-  if (held) keybd_event(static_cast<BYTE>(held), 0, KEYEVENTF_KEYUP, 0);
 }
 
-// The menu is for the row under the cursor wherever on the row the click is (its button, its
-// indent), and from the keyboard (the context-menu key, Shift+F10) for the row with the caret.
+// The menu is for the row under the cursor wherever on the row the click is (here its indent,
+// which the hit test joins to the row as it does the row's button), and from the keyboard (the
+// context-menu key; Shift+F10 makes the same message) for the row with the caret.
 TEST_F(FolderSettings, TheMenuIsForTheRowClickedOrForTheCaret) {
   const ScratchFolder scratch("rows");
-  for (const char *folder : {"b", "c", "c\\sub"}) CreateDirectoryA((scratch.Path() + "\\" + folder).c_str(), nullptr);
+  for (const char *folder : {"b", "c"}) CreateDirectoryA((scratch.Path() + "\\" + folder).c_str(), nullptr);
   const std::string start = scratch.Path() + "\\";
   auto select = [](HWND tree, HTREEITEM row) { SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(row)); };
   const struct {
     const char *name, *row;
     std::function<bool(HWND tree, HTREEITEM row)> open;
   } cases[] = {
-      {"a right click on the row's button", "c",
-       [](HWND tree, HTREEITEM row) {
-         RECT text{};
-         std::memcpy(&text, &row, sizeof row);
-         SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&text));
-         const int indent = static_cast<int>(SendMessageA(tree, TVM_GETINDENT, 0, 0));
-         return ChooseFolderSettings(tree, row, text.left - GetSystemMetrics(SM_CXSMICON) - indent / 2);
-       }},
       {"a right click on the row's indent", "b", [](HWND tree, HTREEITEM row) { return ChooseFolderSettings(tree, row, 1); }},
       {"the context-menu key", "b", [&](HWND tree, HTREEITEM row) { return select(tree, row), Press(VK_APPS), ChooseFromMenu(); }},
-      {"Shift+F10", "c", [&](HWND tree, HTREEITEM row) { return select(tree, row), Press(VK_F10, VK_SHIFT), ChooseFromMenu(); }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

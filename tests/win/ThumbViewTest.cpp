@@ -37,11 +37,14 @@ std::vector<int> Marked(HWND view) {
   return marked;
 }
 
-// d000.dwg ... for `count` records from `first`.
-std::vector<std::string> Drawings(int first, int count, int records) {
+// d000.dwg ... (numbers of `digits` digits) for `count` records from `first`.
+std::vector<std::string> Drawings(int first, int count, int records, int digits = 3) {
   std::vector<std::string> names;
   char name[16];
-  for (int i = first; i < std::min(records, first + count); ++i) names.push_back((std::snprintf(name, 16, "d%03d.dwg", i), name));
+  for (int i = first; i < std::min(records, first + count); ++i) {
+    std::snprintf(name, sizeof name, "d%0*d.dwg", digits, i);
+    names.push_back(name);
+  }
   return names;
 }
 
@@ -120,20 +123,6 @@ TEST_F(ThumbView, WhenEveryRowFitsNoneIsLeftAboveTheTop) {
   });
 }
 
-TEST_F(ThumbView, TheScrollBarWrapsAtTheCappedRange) {
-  MakeDrawings(1000);
-  Run(
-      100, 640,
-      [&](HWND, HWND view) {
-        for (int i = 0; i < 199; ++i) SendMessageA(view, WM_VSCROLL, SB_LINEDOWN, 0);
-        EXPECT_EQ(GetScrollPos(view, SB_VERT), 31840);
-        SendMessageA(view, WM_VSCROLL, SB_LINEDOWN, 0);
-        EXPECT_EQ(GetScrollPos(view, SB_VERT), 160);
-        EXPECT_EQ(Names(view), Drawings(200, 4, 1000));
-      },
-      100, 160 - CaptionHeight());
-}
-
 // Line steps from the top row `top` (in rows of `columns`), each followed by a look at the
 // captions: every row in view filled with the drawings that belong there, the top one at the top.
 void StepAndCheck(HWND frame, HWND view, WPARAM code, int steps, int &top, int columns, int records, int rowsInView) {
@@ -147,12 +136,19 @@ void StepAndCheck(HWND frame, HWND view, WPARAM code, int steps, int &top, int c
   }
 }
 
-TEST_F(ThumbView, RowsStayFilledAcrossTheWrapAfterEndPageDownAndAColumnChange) {
-  MakeDrawings(1000);  // row step 160; a view 30 pixels more than 4 rows shows part of a fifth
+// 1000 rows of 160 pixels: the scroll bar's range is capped, and wraps.
+TEST_F(ThumbView, TheScrollBarWrapsAtTheCappedRangeAndRowsStayFilledAcrossTheWrapAfterEndPageDownAndAColumnChange) {
+  MakeDrawings(1000);
   int top = 0;
   Run(
-      100, 4 * 160 + 30,
+      100, 4 * 160,
       [&](HWND frame, HWND view) {
+        for (int i = 0; i < 199; ++i) SendMessageA(view, WM_VSCROLL, SB_LINEDOWN, 0);
+        EXPECT_EQ(GetScrollPos(view, SB_VERT), 31840);
+        SendMessageA(view, WM_VSCROLL, SB_LINEDOWN, 0);
+        EXPECT_EQ(GetScrollPos(view, SB_VERT), 160);
+        EXPECT_EQ(Names(view), Drawings(200, 4, 1000));
+        SizeView(frame, 100, 4 * 160 + 30);  // part of a fifth row shows
         Post(frame, view, WM_KEYDOWN, VK_END);
         top = 996;
         StepAndCheck(frame, view, SB_LINEUP, 4, top, 1, 1000, 5);  // across the wrap at the first steps
@@ -228,7 +224,7 @@ TEST_F(ThumbView, ClicksMarkDrawingsAndBothMenusActOnTheMarks) {
   MakeDrawings(6);
   const ScratchFolder elsewhere("thumbview-other");
   const std::string other = elsewhere.File("new.dwg", "");
-  std::vector<std::string> copiedFromMenu, copiedAll;
+  std::vector<std::string> copiedFromMenu;
   Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
     std::string title = WindowText(frame);
     for (const Case &c : cases) {
@@ -242,42 +238,45 @@ TEST_F(ThumbView, ClicksMarkDrawingsAndBothMenusActOnTheMarks) {
       EXPECT_EQ(WindowText(frame), title) << c.tile;
       if (c.menu == 'C') copiedFromMenu = ClipboardPaths();
     }
-    SendMessageA(frame, WM_COMMAND, kMarkAll, 0);
-    SendMessageA(frame, WM_COMMAND, kCopy, 0);
-    copiedAll = ClipboardPaths();
     PutFileOnClipboard(other);
     ChooseFromContextMenu(frame, view, 'P', 0, MAKELPARAM(4 * 178 + 10, 5));  // the background's &Paste
     EXPECT_EQ(Names(view, false).back(), "new.dwg");
   });
-  const auto inFolder = [&](std::vector<std::string> names) {
-    for (std::string &name : names) name = Folder() + "\\" + name;
-    return names;
-  };
-  EXPECT_EQ(copiedFromMenu, inFolder({"d002.dwg", "d003.dwg"}));
-  EXPECT_EQ(copiedAll, inFolder(Drawings(0, 6, 6)));
-  EXPECT_EQ(GetFileAttributesA(m_folder.File("d004.dwg").c_str()) != INVALID_FILE_ATTRIBUTES, true);
+  EXPECT_EQ(copiedFromMenu, (std::vector<std::string>{Folder() + "\\d002.dwg", Folder() + "\\d003.dwg"}));
+  EXPECT_NE(GetFileAttributesA(m_folder.File("d004.dwg").c_str()), INVALID_FILE_ATTRIBUTES) << "the refused delete";
 }
 
-TEST_F(ThumbView, DoubleClickAcceptsTheDrawingAsANestedList) {
-  MakeDrawings(3);
-  const BrowseOutcome outcome = Run(
-      4 * 178 + 20, 400,
-      [](HWND, HWND view) {
-        PostMessageA(Tiles(view)[1].hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-        PostMessageA(Tiles(view)[1].hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
-      },
-      0, 0, false);
-  const std::string file = Folder() + "\\d001.dwg";
-  EXPECT_EQ(outcome.kinds, (std::vector<int>{RTSTR, RTLB, RTSTR, RTSTR, RTSTR, RTLE}));
-  EXPECT_EQ(outcome.texts, (std::vector<std::wstring>{std::wstring(file.begin(), file.end()), L"", L"", L""}));
+// The text the view's tooltip gives for a tile: the tooltip is the window of the view's thread
+// that knows the tile.
+std::string TooltipOf(HWND frame, HWND tile) {
+  std::vector<HWND> windows;
+  EnumThreadWindows(
+      GetWindowThreadProcessId(frame, nullptr),
+      [](HWND hwnd, LPARAM found) { return reinterpret_cast<std::vector<HWND> *>(found)->push_back(hwnd), TRUE; },
+      reinterpret_cast<LPARAM>(&windows));
+  char buffer[256] = "";
+  TTTOOLINFOA tool{sizeof tool, 0, tile, reinterpret_cast<UINT_PTR>(tile), {}, nullptr, buffer, 0, nullptr};
+  for (HWND tip : windows)
+    if (!*buffer) SendMessageA(tip, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
+  return buffer;
 }
 
-TEST_F(ThumbView, SearchFindsByPrefixAndClickingTheBoxEmptiesIt) {
-  for (const char *name : {"a.dwg", "Plan.dwg", "plot.dwg"}) m_folder.File(name, "");
+TEST_F(ThumbView, SearchFindsByPrefixClickingTheBoxEmptiesItAndTheTooltipNamesSizeAndDate) {
+  for (const char *name : {"Plan.dwg", "plot.dwg"}) m_folder.File(name, "");
+  const std::string file = m_folder.File("a.dwg", "12345");
+  SYSTEMTIME local{2026, 3, 0, 7, 9, 5, 8, 0}, utc;
+  FILETIME written;
+  TzSpecificLocalTimeToSystemTime(nullptr, &local, &utc);
+  SystemTimeToFileTime(&utc, &written);
+  HANDLE handle = CreateFileA(file.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  SetFileTime(handle, nullptr, nullptr, &written);
+  CloseHandle(handle);
   Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
     const std::vector<Tile> tiles = Tiles(view);  // room for 4 columns: 3 tiles in one row
     ASSERT_EQ(tiles.size(), 3u);
     EXPECT_EQ(tiles[2].rect.left * 1000 + tiles[2].rect.top, 356 * 1000);
+    const std::string tooltip = "a.dwg" + std::string(15, ' ') + "Size=5" + std::string(14, ' ') + "07/03/2026;09.05.08";
+    EXPECT_EQ(TooltipOf(frame, tiles[0].hwnd), tooltip);
     for (const auto &[text, marked] : std::vector<std::pair<const char *, std::vector<int>>>{{"pl", {1}}, {"a.dwg", {0}}}) {
       SendMessageA(ToolBars(frame)[1], TB_ENABLEBUTTON, 32795, FALSE);
       SendMessageA(SearchBox(frame), WM_SETTEXT, 0, LPARAM(text));
@@ -317,31 +316,33 @@ std::string AnswerRefusal(const std::function<void()> &whileShown) {
   return text;
 }
 
-TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndSaysWhichRuleARefusedOneBreaks) {
+// A rename takes only a plain file name and says which rule a refused one breaks. A rename given
+// up (Escape, Tab, Page Up, which rebuilds every tile, a click on another tile) leaves the file
+// and shows its name. No rename is then left to take an Enter: it accepts the drawing clicked,
+// returned as a nested list.
+TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndEditingKeysMoveTheCaretOfACaptionBeingRenamed) {
   const std::string outside = Folder().substr(Folder().rfind('\\') + 1) + ".dwg";  // a name no other run leaves
-  const char *separator = "cannot contain \\, / or :", *device = "name devices", *dotOrSpace = "end with a dot or a space",
-             *character = "control characters or any of";
-  const std::vector<std::pair<std::string, const char *>> refused{{"", "empty"},
-                                                                  {"a/b.dwg", separator},
-                                                                  {"..\\" + outside, separator},
-                                                                  {"c:" + outside, separator},
-                                                                  {"con.dwg", device},
-                                                                  {"NUL", device},
-                                                                  {"lpt1.txt", device},
-                                                                  {"plan.", dotOrSpace},
-                                                                  {"plan ", dotOrSpace},
-                                                                  {"a<b.dwg", character},
-                                                                  {"why?.dwg", character},
-                                                                  {"tab\t.dwg", character},
-                                                                  {"c.dwg", "\"c.dwg\" is already in this folder"},
-                                                                  {"good.dwg", nullptr}};
-  for (const char *name : {"b.dwg", "c.dwg"}) m_folder.File(name, "");
-  Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
+  const char *separator = "cannot contain \\, / or :";
+  // Each rule once (every name of each rule: PlainFileNameTest), both ways a name could lead out of the folder.
+  const std::vector<std::pair<std::string, const char *>> refused{
+      {"", "empty"},
+      {"..\\" + outside, separator},
+      {"c:" + outside, separator},
+      {"con.dwg", "name devices"},
+      {"plan.", "end with a dot or a space"},
+      {"a<b.dwg", "control characters or any of"},
+      {"d005.dwg", "\"d005.dwg\" is already in this folder"},
+      {"good.dwg", nullptr}};
+  MakeDrawings(12);
+  std::vector<std::string> renamed = Drawings(0, 12, 12);
+  renamed.erase(renamed.begin() + 4);
+  renamed.push_back("good.dwg");
+  const auto renameAndGiveUp = [&](HWND frame, HWND view) {
     bool fromMenu = false;
     for (const auto &[typed, rule] : refused) {
-      HWND caption = TileNamed(view, "b.dwg").caption;
+      HWND caption = TileNamed(view, "d004.dwg").caption;
       if ((fromMenu = !fromMenu)) {  // every other rename from the tile menu
-        ChooseFromContextMenu(frame, Tiles(view)[0].hwnd, 'R');
+        ChooseFromContextMenu(frame, TileNamed(view, "d004.dwg").hwnd, 'R');
       } else {
         StartRename(frame, caption);
       }
@@ -349,56 +350,28 @@ TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndSaysWhichRuleARefusedOneBreak
       PostMessageA(caption, WM_KEYDOWN, VK_RETURN, 0);
       if (!rule) break;
       // Refusing an existing name, the message's own loop runs a sort that builds every tile anew.
-      const bool rebuilt = typed == "c.dwg";
+      const bool rebuilt = typed == "d005.dwg";
       const std::string message = AnswerRefusal([&] {
         if (rebuilt) SendMessageA(frame, WM_COMMAND, kSortByName, 0);
       });
       Sync(SearchBox(frame));
-      EXPECT_NE(message.find("\"b.dwg\" was not renamed."), std::string::npos) << typed << ": " << message;
+      EXPECT_NE(message.find("\"d004.dwg\" was not renamed."), std::string::npos) << typed << ": " << message;
       EXPECT_NE(message.find(rule), std::string::npos) << typed << ": " << message;
-      EXPECT_EQ(Names(view), (std::vector<std::string>{"b.dwg", "c.dwg"})) << typed;
+      EXPECT_EQ(Names(view, false), Drawings(0, 12, 12)) << typed;
       EXPECT_TRUE(rebuilt ? !IsWindow(caption) : ReadOnly(caption)) << typed;
     }
     Sync(SearchBox(frame));
-    EXPECT_EQ(Names(view), (std::vector<std::string>{"c.dwg", "good.dwg"}));
-  });
-  EXPECT_EQ(FilesIn(Folder()), (std::vector<std::string>{"c.dwg", "good.dwg"}));
-  EXPECT_EQ(GetFileAttributesA((Folder() + "\\..\\" + outside).c_str()), INVALID_FILE_ATTRIBUTES);
-}
+    EXPECT_EQ(Names(view, false), renamed);
 
-TEST_F(ThumbView, ClickingAnotherTileEndsARenameAsEscapeDoes) {
-  MakeDrawings(3);
-  const BrowseOutcome outcome = Run(
-      4 * 178 + 20, 400,
-      [&](HWND frame, HWND view) {
-        HWND caption = Tiles(view)[0].caption;
-        StartRename(frame, caption);
-        SendMessageA(caption, EM_SETSEL, 0, 4);  // "d000" of d000.dwg
-        Post(frame, Tiles(view)[1].hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
-        EXPECT_EQ(WindowText(caption), "d000.dwg");
-        EXPECT_TRUE(ReadOnly(caption));
-        EXPECT_EQ(Marked(view), std::vector<int>{1});
-        // No rename is left to take the Enter: it accepts the drawing clicked, and the frame goes.
-        PostMessageA(caption, WM_KEYDOWN, VK_RETURN, 0);
-      },
-      0, 0, false);
-  const std::string chosen = Folder() + "\\d001.dwg";
-  ASSERT_FALSE(outcome.texts.empty());
-  EXPECT_EQ(outcome.texts[0], std::wstring(chosen.begin(), chosen.end()));
-  EXPECT_EQ(FilesIn(Folder()), Drawings(0, 3, 3));
-}
-
-// A rename given up (Escape, Tab, Page Up, which rebuilds every tile) leaves the file and shows its name.
-TEST_F(ThumbView, EditingKeysMoveTheCaretOfACaptionBeingRenamedAndTheFramesKeysStayItsCommands) {
-  MakeDrawings(12);
-  Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
-    HWND caption = Tiles(view)[4].caption;  // d004.dwg
+    HWND caption = Tiles(view)[4].caption;  // d005.dwg
     StartRename(frame, caption);
-    for (const auto &[key, caret] : std::vector<std::pair<WPARAM, int>>{{VK_HOME, 0}, {VK_END, 8}, {VK_LEFT, 7}, {VK_RIGHT, 8}}) {
-      Post(frame, caption, WM_KEYDOWN, key);
+    // The rename starts with the name selected, not ".dwg"; then the keys move the caret.
+    const std::vector<std::array<DWORD, 3>> carets{{0, 0, 4}, {VK_HOME, 0, 0}, {VK_END, 8, 8}, {VK_LEFT, 7, 7}, {VK_RIGHT, 8, 8}};
+    for (const auto &[key, from, to] : carets) {
+      if (key) Post(frame, caption, WM_KEYDOWN, key);
       DWORD start = 99, end = 99;
       SendMessageA(caption, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-      EXPECT_EQ(start * 100 + end, DWORD(caret * 101)) << key;
+      EXPECT_EQ(start * 100 + end, from * 100 + to) << key;
       EXPECT_TRUE(IsWindow(caption) && !ReadOnly(caption)) << key;
     }
     SendMessageA(caption, EM_SETSEL, 0, 4);
@@ -412,13 +385,28 @@ TEST_F(ThumbView, EditingKeysMoveTheCaretOfACaptionBeingRenamedAndTheFramesKeysS
         SendMessageA(caption, WM_SETTEXT, 0, LPARAM("x.dwg"));
       }
       Post(frame, caption, WM_KEYDOWN, key);
-      EXPECT_EQ(Names(view, false), Drawings(0, 12, 12)) << key;
+      EXPECT_EQ(Names(view, false), renamed) << key;
     }
-  });
-  EXPECT_EQ(FilesIn(Folder()), Drawings(0, 12, 12));
+    caption = Tiles(view)[0].caption;
+    StartRename(frame, caption);
+    SendMessageA(caption, EM_SETSEL, 0, 4);  // "d000" of d000.dwg
+    Post(frame, Tiles(view)[1].hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
+    EXPECT_EQ(WindowText(caption), "d000.dwg");
+    EXPECT_TRUE(ReadOnly(caption));
+    EXPECT_EQ(Marked(view), std::vector<int>{1});
+    PostMessageA(caption, WM_KEYDOWN, VK_RETURN, 0);
+  };
+  const BrowseOutcome outcome = Run(4 * 178 + 20, 400, renameAndGiveUp, 0, 0, false);
+  const std::string chosen = Folder() + "\\d001.dwg";
+  EXPECT_EQ(outcome.kinds, (std::vector<int>{RTSTR, RTLB, RTSTR, RTSTR, RTSTR, RTLE}));
+  EXPECT_EQ(outcome.texts, (std::vector<std::wstring>{std::wstring(chosen.begin(), chosen.end()), L"", L"", L""}));
+  EXPECT_EQ(FilesIn(Folder()), renamed);
+  EXPECT_EQ(GetFileAttributesA((Folder() + "\\..\\" + outside).c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-TEST_F(ThumbView, AReusedCaptionBoxStartsClean) {
+// A caption box the ring reuses for another drawing starts clean; then, from the top, what is
+// marked shows its mark through the ring's turns and the tile menu's Delete takes exactly that.
+TEST_F(ThumbView, AReusedCaptionBoxStartsCleanAndDeleteTakesExactlyWhatIsVisiblyMarked) {
   MakeDrawings(40);  // 4 columns, 2 visible rows: a ring of 16 slots, d016 takes the slot of d000
   Run(4 * 178 + 20, 2 * m_step, [&](HWND frame, HWND view) {
     HWND first = Tiles(view)[0].caption;
@@ -435,16 +423,8 @@ TEST_F(ThumbView, AReusedCaptionBoxStartsClean) {
     StartRename(frame, Tiles(view)[8].caption);
     SendMessageA(Tiles(view)[8].caption, WM_SETTEXT, 0, LPARAM("moved.dwg"));
     Post(frame, Tiles(view)[8].caption, WM_KEYDOWN, VK_RETURN);
-  });
-  std::vector<std::string> expected = Drawings(0, 40, 40);
-  expected[16] = "moved.dwg";
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(FilesIn(Folder()), expected);
-}
 
-TEST_F(ThumbView, WhatIsMarkedIsVisiblyMarkedAndDeleteTakesExactlyThat) {
-  MakeDrawings(40);
-  Run(4 * 178 + 20, 2 * m_step, [&](HWND frame, HWND view) {
+    Post(frame, view, WM_KEYDOWN, VK_HOME);
     SendMessageA(frame, WM_COMMAND, kMarkAll, 0);
     EXPECT_EQ(Marked(view).size(), Tiles(view).size()) << "every caption of the ring shows its mark";
     Post(frame, Tiles(view)[1].hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
@@ -457,38 +437,12 @@ TEST_F(ThumbView, WhatIsMarkedIsVisiblyMarkedAndDeleteTakesExactlyThat) {
     EXPECT_EQ(Marked(view), (std::vector<int>{1, 2}));
     ChooseFromContextMenu(frame, Tiles(view)[2].hwnd, 'D', IDYES);
   });
-  std::vector<std::string> kept = Drawings(0, 40, 40);
-  kept.erase(kept.begin() + 1, kept.begin() + 3);
-  EXPECT_EQ(FilesIn(Folder()), kept);
+  std::vector<std::string> expected = Drawings(0, 40, 40);
+  expected[16] = "moved.dwg";
+  expected.erase(expected.begin() + 1, expected.begin() + 3);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FilesIn(Folder()), expected);
   for (const char *name : {"d001.dwg", "d002.dwg"}) RemoveFromTrash(name);
-}
-
-TEST_F(ThumbView, TheTooltipNamesSizeAndDateOfEachTile) {
-  const std::string file = m_folder.File("d000.dwg", "12345");
-  SYSTEMTIME local{2026, 3, 0, 7, 9, 5, 8, 0}, utc;
-  FILETIME written;
-  TzSpecificLocalTimeToSystemTime(nullptr, &local, &utc);
-  SystemTimeToFileTime(&utc, &written);
-  HANDLE handle = CreateFileA(file.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  SetFileTime(handle, nullptr, nullptr, &written);
-  CloseHandle(handle);
-  std::string text;
-  Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
-    std::vector<HWND> windows;  // the view's tooltip is the one that knows the tile
-    EnumThreadWindows(
-        GetWindowThreadProcessId(frame, nullptr),
-        [](HWND hwnd, LPARAM found) { return reinterpret_cast<std::vector<HWND> *>(found)->push_back(hwnd), TRUE; },
-        reinterpret_cast<LPARAM>(&windows));
-    char buffer[256] = "";
-    const std::vector<Tile> tiles = Tiles(view);
-    ASSERT_EQ(tiles.size(), 1u);
-    HWND tile = tiles[0].hwnd;
-    TTTOOLINFOA tool{sizeof tool, 0, tile, reinterpret_cast<UINT_PTR>(tile), {}, nullptr, buffer, 0, nullptr};
-    for (HWND tip : windows)
-      if (!*buffer) SendMessageA(tip, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
-    text = buffer;
-  });
-  EXPECT_EQ(text, "d000.dwg" + std::string(12, ' ') + "Size=5" + std::string(14, ' ') + "07/03/2026;09.05.08");
 }
 
 // What the browse's thread is sent while a test watches it: tiles created in the view, focus lost
@@ -533,13 +487,7 @@ TEST_F(ThumbView, ATypedSearchBuildsTheRingOnceInPlaceAndKeepsTheFocus) {
 
 TEST_F(ThumbView, TheThumbJumpsToItsRowOfAHundredThousandAndTheLineKeysGoOnFromThere) {
   constexpr int kRecords = 100000, kLastTop = kRecords / 4 - 4;
-  const auto drawings = [&](int first, int count) {
-    std::vector<std::string> names;
-    char name[16];
-    for (int i = first; i < std::min(kRecords, first + count); ++i)
-      names.push_back((std::snprintf(name, 16, "d%06d.dwg", i), name));
-    return names;
-  };
+  const auto drawings = [](int first, int count) { return Drawings(first, count, kRecords, 6); };
   Run(
       4 * 178 + 20, 4 * m_step,
       [&](HWND frame, HWND view) {

@@ -7,7 +7,6 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 
 inline HWND ViewOf(HWND frame) { return GetDlgItem(GetDlgItem(frame, 0xE900), 0xE901); }
@@ -101,59 +100,22 @@ inline Tile TileNamed(HWND view, const std::string &name) {
   return Tile{nullptr, nullptr, {}, "", false};
 }
 
-// Answers the next pop-up menu with an item's key, then every confirmation of the shell with a
-// button until it is destroyed. The menu's own loop takes other messages too: the watcher waits
-// for the first answer before it waits for the explorer.
-class MenuAnswerer {
- public:
-  explicit MenuAnswerer(WPARAM key, int confirmButton = 0)
-      : m_thread([this, key, confirmButton] {
-          // A key that reaches the menu before its loop has begun is lost: it is sent again while
-          // the menu still shows.
-          if (HWND menu = WaitForPopupMenu())
-            for (int tries = 0; tries < 5 && IsWindowVisible(menu); ++tries) {
-              PostMessageA(menu, WM_KEYDOWN, key, 0);
-              for (int waited = 0; waited < 1000 && IsWindowVisible(menu); waited += 20) Sleep(20);
-            }
-          m_bMenuDone = true;
-          while (confirmButton && !m_bStop) {
-            if (HWND confirm = FindWindowA("#32770", "Confirm file deletion"); confirm && IsWindowVisible(confirm)) {
-              SendMessageA(GetDlgItem(confirm, confirmButton), BM_CLICK, 0, 0);
-              m_bAnswered = true;
-            }
-            Sleep(20);
-          }
-        }) {}
-  ~MenuAnswerer() {
-    m_bStop = true;
-    m_thread.join();
-  }
-  MenuAnswerer(const MenuAnswerer &) = delete;
-  MenuAnswerer &operator=(const MenuAnswerer &) = delete;
-
-  // The menu has had its key, or never showed: what the explorer is posted from now on comes after.
-  void WaitForMenu() const {
-    while (!m_bMenuDone) Sleep(20);
-  }
-  void WaitForAnswer() const {
-    for (int waited = 0; !m_bAnswered; waited += 20) {
-      if (waited >= 10000) return ADD_FAILURE() << "the shell asked nothing";
-      Sleep(20);
-    }
-  }
-
- private:
-  std::atomic<bool> m_bStop{false}, m_bAnswered{false}, m_bMenuDone{false};
-  std::thread m_thread;
-};
-
 // Opens a window's context menu with the right button and chooses an item by its key; a
-// confirmation of the shell that follows is answered with the button.
+// confirmation of the shell that follows is answered with the button. A key that reaches the
+// menu before its loop has begun is lost: it is sent again while the menu still shows.
 inline void ChooseFromContextMenu(HWND frame, HWND window, WPARAM key, int confirmButton = 0, LPARAM at = 0) {
-  const MenuAnswerer answer(key, confirmButton);
+  std::thread answer([key, confirmButton] {
+    if (HWND menu = WaitForPopupMenu())
+      for (int tries = 0; tries < 5 && IsWindowVisible(menu); ++tries) {
+        PostMessageA(menu, WM_KEYDOWN, key, 0);
+        for (int waited = 0; waited < 1000 && IsWindowVisible(menu); waited += 20) Sleep(20);
+      }
+    if (!confirmButton) return;
+    if (HWND confirm = WaitForWindow("#32770", "Confirm file deletion", 10000))
+      SendMessageA(GetDlgItem(confirm, confirmButton), BM_CLICK, 0, 0);
+  });
   PostMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, at);
-  answer.WaitForMenu();
-  if (confirmButton) answer.WaitForAnswer();
+  answer.join();
   Sync(SearchBox(frame));
 }
 
