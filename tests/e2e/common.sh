@@ -90,6 +90,26 @@ named() {  # named WINDOW EXPECTED: the window's title once it reads EXPECTED (o
   echo "$now"
 }
 
+choose() {  # choose KEY FOLDER: KEY in the frame's tree until the frame shows FOLDER, or stops naming it
+  local before now item
+  before=$(title "$frame")
+  for attempt in 1 2 3; do
+    # A key that comes while the frame takes the focus is now and then lost under a busy X
+    # server: when the title has not moved at all, a click on the selected item gives the tree
+    # the keyboard and the key is pressed again.
+    if [ $attempt -gt 1 ]; then
+      echo "note: $1 did not move the frame from $before; the tree is clicked and $1 pressed again"
+      locate item tree-item "$drive"
+      xdotool mousemove $(middle "$item") click 1
+    fi
+    keys "$frame" "$1"
+    now=$(named "$frame" "$2")
+    [ "$now" == "$2" ] && return
+    [ "$now" != "$before" ] && stop "$1 was to choose $2, but the frame shows $now"
+  done
+  stop "$1 was to choose $2, but the frame still shows $before"
+}
+
 ended() {  # ended: what the host printed once the browse has ended (or been ended after 10 s)
   running() { kill -0 "$host" 2>/dev/null; }
   until_true 10 eval '! running'

@@ -19,8 +19,7 @@ browse() {  # browse START-FOLDER
 result() { echo "(\"${keys_folder//\\/\\\\}\\\\$1\" (\"\" \"\" \"\"))"; }
 
 browse "$drive\\"
-keys "$frame" Down
-must "Down in the tree chooses the folder" "$keys_folder" "$(named "$frame" "$keys_folder")"
+choose Down "$keys_folder"
 # The columns, from where the tiles lie: how many share the first one's row.
 locate first tile "$drive" "${names[0]}"
 columns=0
