@@ -2,33 +2,12 @@
 
 #include "fw/Dialog.h"
 #include "fw/FrameWnd.h"
+#include "fw/HalftoneBrush.h"
 
 #include <cstdlib>
 
 namespace fw {
 namespace {
-
-// A half-tone brush: drawn twice with PATINVERT, the band leaves no trace.
-class HalftoneBrush {
- public:
-  HalftoneBrush() {
-    const WORD pattern[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
-    m_bitmap = ::CreateBitmap(8, 8, 1, 1, pattern);
-    m_brush = m_bitmap ? ::CreatePatternBrush(m_bitmap) : nullptr;
-  }
-  ~HalftoneBrush() {
-    if (m_brush) ::DeleteObject(m_brush);
-    if (m_bitmap) ::DeleteObject(m_bitmap);
-  }
-  HalftoneBrush(const HalftoneBrush &) = delete;
-  HalftoneBrush &operator=(const HalftoneBrush &) = delete;
-  HBRUSH get() const { return m_brush; }
-
- private:
-  HBITMAP m_bitmap = nullptr;
-  HBRUSH m_brush = nullptr;
-};
-
 // The band of the side the bar would dock on, inverted over the frame and its children.
 class BandFeedback {
  public:

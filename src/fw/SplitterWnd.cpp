@@ -1,5 +1,7 @@
 #include "fw/SplitterWnd.h"
 
+#include "fw/HalftoneBrush.h"
+
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
@@ -7,27 +9,6 @@
 namespace fw {
 namespace {
 bool Contains(const RECT &rect, POINT pt) { return ::PtInRect(&rect, pt) != FALSE; }
-
-// The grey of a dragged bar: every other pixel inverted, as window systems draw resize tracks.
-class HalftoneBrush {
- public:
-  HalftoneBrush() {
-    const WORD pattern[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
-    m_bitmap = ::CreateBitmap(8, 8, 1, 1, pattern);
-    m_brush = m_bitmap ? ::CreatePatternBrush(m_bitmap) : nullptr;
-  }
-  ~HalftoneBrush() {
-    if (m_brush) ::DeleteObject(m_brush);
-    if (m_bitmap) ::DeleteObject(m_bitmap);
-  }
-  HalftoneBrush(const HalftoneBrush &) = delete;
-  HalftoneBrush &operator=(const HalftoneBrush &) = delete;
-  HBRUSH get() const { return m_brush; }
-
- private:
-  HBITMAP m_bitmap = nullptr;
-  HBRUSH m_brush = nullptr;
-};
 }  // namespace
 
 BOOL CSplitterWnd::CreateStatic(CWnd *parent, int rows, int cols, DWORD style, UINT id) {
