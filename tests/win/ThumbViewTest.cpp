@@ -466,8 +466,12 @@ TEST_F(ThumbView, ATypedSearchBuildsTheRingOnceInPlaceAndKeepsTheFocus) {
   const std::vector<std::pair<WPARAM, int>> keys{{'d', 0}, {'1', 100}, {'1', 108}};  // the first record shown
   MakeDrawings(120);
   Run(4 * 178 + 20, 4 * m_step, [&](HWND frame, HWND view) {
-    Post(frame, SearchBox(frame), WM_LBUTTONDOWN, MK_LBUTTON);
-    Post(frame, SearchBox(frame), WM_LBUTTONUP, 0);
+    // The click gives the box the keyboard. On a busy machine the X server's late activation of
+    // the new frame can still give it to the active pane: the box is clicked again then.
+    for (int click = 0; click < 5 && FocusOf(frame) != SearchBox(frame); ++click) {
+      Post(frame, SearchBox(frame), WM_LBUTTONDOWN, MK_LBUTTON);
+      Post(frame, SearchBox(frame), WM_LBUTTONUP, 0);
+    }
     ASSERT_EQ(FocusOf(frame), SearchBox(frame));
     SentRecord::view = view;
     SentRecord::box = SearchBox(frame);
