@@ -47,13 +47,25 @@ inline void MovePointerTo(POINT at) {
 
 // Presses the left button at `from`, moves to `to` in steps and lets go, as a person drags
 // (a bar's gripper, a frame's size grip); done once the window's thread has handled the release.
-inline void Drag(HWND window, POINT from, POINT to) {
+// False, with the button let go, when the window never took the pointer.
+inline bool TryDrag(HWND window, POINT from, POINT to) {
   MovePointerTo(from);
   MouseInput(MOUSEEVENTF_LEFTDOWN);
-  WaitUntil("the window to take the pointer", [&] { return CaptureOf(window) != nullptr; });
+  bool taken = false;
+  for (int waited = 0; waited < 5000 && !(taken = CaptureOf(window) != nullptr); waited += 10) Sleep(10);
+  if (!taken) {
+    MouseInput(MOUSEEVENTF_LEFTUP);
+    SendMessageA(window, WM_NULL, 0, 0);
+    return false;
+  }
   for (int step = 1; step <= 6; ++step)
     MovePointerTo(POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6});
   MouseInput(MOUSEEVENTF_LEFTUP);
   WaitUntil("the window to let the pointer go", [&] { return CaptureOf(window) == nullptr; });
   SendMessageA(window, WM_NULL, 0, 0);
+  return true;
+}
+
+inline void Drag(HWND window, POINT from, POINT to) {
+  if (!TryDrag(window, from, to)) ADD_FAILURE() << "gave up waiting for the window to take the pointer";
 }

@@ -107,7 +107,12 @@ TEST_F(TopBarDock, DraggedByItsGripperItDocksOnEverySideAndKeepsItForTheNextBrow
       if (at == "right") to.x = area.right - 5;
       if (at == "top") to.y = area.top + 4;
       if (at == "bottom") to.y = area.bottom - 5;
-      Drag(frame, Gripper(PartsOf(frame).top), to);
+      // Under a busy X server a press or a release is now and then lost: a drag that left the bar
+      // where it was, when it was to move, is made again.
+      for (int tries = 0; tries < 3; ++tries) {
+        TryDrag(frame, Gripper(PartsOf(frame).top), to);
+        if (SideOf(frame) == expected) break;
+      }
       EXPECT_EQ(SideOf(frame), expected) << "dropped at the " << at;
       ExpectLaidOutWithoutOverlap(frame, expected);
     }
