@@ -16,12 +16,8 @@
 #include <vector>
 
 namespace {
-constexpr int kColumns = 6;
-constexpr int kVisibleRows = 4;
 constexpr int kRounds = 41;
-constexpr int kPaneFirst = 0xE900;
 constexpr int kFitCommand = 32782;
-constexpr int kBrowseCancel = 32796;
 // The text the rounds start from and the character typed: "d05" shows the row of d050000.dwg,
 // "d050" the same row again, so every round does the same work.
 const char kStartText[] = "d05";

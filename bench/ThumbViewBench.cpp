@@ -23,11 +23,7 @@
 #include <vector>
 
 namespace {
-constexpr int kColumns = 6;
-constexpr int kVisibleRows = 4;
 constexpr int kSteps = 200;
-constexpr int kPaneFirst = 0xE900;
-constexpr int kBrowseCancel = 32796;
 
 std::string Name(int record) {
   char name[32];

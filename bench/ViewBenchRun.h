@@ -11,6 +11,13 @@
 #include <cstdio>
 #include <thread>
 
+// The view both benches lay out: 6 columns and 4 visible rows; the frame's pane ids and its
+// cancel command.
+constexpr int kColumns = 6;
+constexpr int kVisibleRows = 4;
+constexpr int kPaneFirst = 0xE900;
+constexpr int kBrowseCancel = 32796;
+
 inline const char kViewBenchFolder[] = "Z:\\tmp\\lumvex-bench-view-100k\\";
 inline const wchar_t kViewBenchFolderW[] = L"Z:\\tmp\\lumvex-bench-view-100k\\";
 
