@@ -5,11 +5,9 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -19,72 +17,27 @@ const char kOpenError[] = "Unable to open ini file.";
 const char kNoSectionError[] = "Unable to locate specified key.";
 const char kNoEntryError[] = "Unable to locate specified value.";
 
-// A line must fit 2048 bytes with its terminator: 2047 characters at most.
-const std::string::size_type kLineBudget = CIniFile::kLongestLine + 1;
-
 struct FileCloser {
   void operator()(std::FILE *file) const { std::fclose(file); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-enum class LineRead { Line, End, TooLong };
-
-// Splits a file into lines a block at a time: a read per byte would cost a call and a stream
-// lock for each byte, most of the time a load takes.
-class LineReader {
- public:
-  explicit LineReader(std::FILE *file) : m_file(file) {}
-
-  // Reads the next line without its line end. The file is opened in binary mode and a CR
-  // directly before the LF is dropped here, so Windows and Linux read alike. A line is taken
-  // as its bytes: an embedded NUL is kept like any other character. A line too long to keep
-  // is read to its end, so that the next read starts at the next line.
-  LineRead Next(std::string &line) {
-    line.clear();
-    // Of a line, the budget and one byte more are kept: a longer line is too long to keep
-    // anyway, and `cut` remembers that bytes were left out.
-    bool cut = false;
-    for (;;) {
-      // A failed read must not pass a cut line off as a whole one.
-      if (m_begin == m_end && !Fill()) {
-        if (m_failed || (line.empty() && !cut)) return LineRead::End;
-        return Kept(line, cut);
-      }
-      const char *const begin = m_block + m_begin;
-      const std::size_t available = m_end - m_begin;
-      const char *const newline = static_cast<const char *>(std::memchr(begin, '\n', available));
-      const std::size_t length = newline ? static_cast<std::size_t>(newline - begin) : available;
-      const std::size_t room = kLineBudget + 1 - line.size();
-      cut = cut || length > room;
-      line.append(begin, std::min(length, room));
-      m_begin += newline ? length + 1 : length;
-      if (newline) {
-        if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
-        return Kept(line, cut);
-      }
-    }
+// The file's bytes, read straight into the string that holds them; `expected` is the size the
+// file had when looked at, so that a file that did not change takes one read.
+std::string ReadWholeFile(std::FILE *file, std::size_t expected) {
+  std::string bytes(expected + 1, '\0');
+  std::size_t used = 0;
+  for (std::size_t got; (got = std::fread(&bytes[used], 1, bytes.size() - used, file)) != 0;) {
+    used += got;
+    if (used == bytes.size()) bytes.resize(2 * bytes.size());
   }
-
- private:
-  static LineRead Kept(const std::string &line, bool cut) {
-    return !cut && line.size() < kLineBudget ? LineRead::Line : LineRead::TooLong;
-  }
-
-  bool Fill() {
-    if (m_failed) return false;
-    m_begin = 0;
-    m_end = std::fread(m_block, 1, sizeof m_block, m_file);
-    m_failed = m_end == 0 && std::ferror(m_file);
-    return m_end != 0;
-  }
-
-  std::FILE *m_file;
-  // Smaller than the longest line kept, so that such a line is joined from blocks in every load
-  // of a file that holds one, fuzzed ones included; a read from the stream's buffer costs little.
-  char m_block[1024];
-  std::size_t m_begin = 0, m_end = 0;
-  bool m_failed = false;
-};
+  bytes.resize(used);
+  // A read that fails part way keeps only the lines read up to their line end: a line cut short
+  // by the failure must not pass for a whole one. Without any line end (npos + 1 is 0) nothing
+  // is kept.
+  if (std::ferror(file)) bytes.erase(bytes.rfind('\n') + 1);
+  return bytes;
+}
 
 // Merges lines into the store, finding each line's section and entry through indexes: scanning
 // for them would make a load take time growing with the square of the number of entries.
@@ -193,19 +146,24 @@ bool CIniFile::Load() {
     m_error = kOpenError;
     return false;
   }
-  LoadFrom(file.get());
+  LoadBytes(ReadWholeFile(file.get(), status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0));
   return true;
 }
 
-void CIniFile::LoadFrom(std::FILE *file) {
+void CIniFile::LoadBytes(std::string_view bytes) {
   LoadTarget target(*this);
-  std::string line;
-  line.reserve(kLineBudget + 1);
-  LineReader lines(file);
-  // A line too long to keep is left out, and the lines after it still count: a file edited
-  // by hand loses no setting that follows such a line.
-  for (LineRead read; (read = lines.Next(line)) != LineRead::End;)
-    if (read == LineRead::Line) ParseLine(line, target);
+  while (!bytes.empty()) {
+    // A line is taken as its bytes: an embedded NUL is kept like any other character. Of its
+    // line end, the LF and a CR directly before it go, so Windows and Linux files read alike; a
+    // last line without a line end keeps all its bytes.
+    const std::string_view::size_type newline = bytes.find('\n');
+    std::string_view line = bytes.substr(0, newline);
+    bytes.remove_prefix(newline == std::string_view::npos ? bytes.size() : newline + 1);
+    if (newline != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // A line too long to keep is left out, and the lines after it still count: a file edited
+    // by hand loses no setting that follows such a line.
+    if (line.size() <= kLongestLine) ParseLine(line, target);
+  }
 }
 
 std::string CIniFile::Serialize() const {

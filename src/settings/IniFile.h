@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // In-memory INI store: sections of name=value entries, compared byte for byte
@@ -25,8 +25,8 @@ class CIniFile {
   bool Load();
   // False when the file could not be written; it is then left as it was.
   bool Save();
-  // What Load takes from the file and what Save writes, without the file.
-  void LoadFrom(std::FILE *file);
+  // What Load takes from the file's bytes and what Save writes, without the file.
+  void LoadBytes(std::string_view bytes);
   std::string Serialize() const;
 
   std::string GetString(std::string section, std::string name);

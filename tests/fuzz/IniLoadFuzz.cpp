@@ -1,9 +1,11 @@
 // Any file loads without harm, and what the store saves loads back to the same content:
 // sections and entries, their order, and the bytes of every name and value.
-#include "IniBytes.h"
+#include "settings/IniFile.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 bool SameContent(const CIniFile &a, const CIniFile &b) {
@@ -29,18 +31,19 @@ void Check(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char *>(data), size);
   CIniFile loaded;
-  LoadBytes(loaded, data, size);
+  loaded.LoadBytes(bytes);
   Check(WellFormed(loaded));
 
   // Saving writes out nothing but this content, so the same content read back also saves the same.
   const std::string saved = loaded.Serialize();
   CIniFile reloaded;
-  LoadBytes(reloaded, saved.data(), saved.size());
+  reloaded.LoadBytes(saved);
   Check(SameContent(loaded, reloaded));
 
   // Loading a file over its own content changes nothing.
-  LoadBytes(loaded, data, size);
+  loaded.LoadBytes(bytes);
   Check(SameContent(loaded, reloaded));
   return 0;
 }

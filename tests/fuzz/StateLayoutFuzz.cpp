@@ -1,12 +1,14 @@
 // Any state file loads into sizes within the explorer's limits that the thumbnail view can lay
 // out: a positive row step, a scroll range within the cap, and scroll positions on the row grid
 // and below the wrap for every top row.
-#include "IniBytes.h"
 #include "catalogue/StateSizes.h"
+#include "settings/IniFile.h"
 #include "thumbs/RingLayout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -47,7 +49,7 @@ void LayOut(const StateSizes &sizes, int captionHeight, int clientWidth, int cli
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   CIniFile ini;
-  LoadBytes(ini, data, size);
+  ini.LoadBytes(std::string_view(reinterpret_cast<const char *>(data), size));
   const StateSizes sizes = ReadStateSizes(ini);
   const auto within = [](int side, int low, int high) { return side == 0 || (side >= low && side <= high); };
   Check(sizes.splitterSize >= 1 && sizes.splitterSize <= kMaxWindowExtent);
