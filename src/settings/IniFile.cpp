@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +45,7 @@ std::string ReadWholeFile(std::FILE *file, std::size_t expected) {
 class LoadTarget {
  public:
   explicit LoadTarget(CIniFile &ini) : m_ini(ini), m_sections(ini.m_names) {
-    m_entries.reserve(ini.m_keys.size());
+    m_entries.reserve(ini.m_keys.capacity());
     for (const CIniFile::key &section : ini.m_keys) m_entries.emplace_back(section.names);
     // Lines before the first header belong to the section with the empty name.
     EnterSection(std::string_view());
@@ -59,11 +60,12 @@ class LoadTarget {
   void SetEntry(std::string_view name, std::string_view value) {
     if (m_current == NameIndex::kMissing) {
       m_current = m_ini.m_keys.size();
+      MakeRoomForSection();
       m_ini.m_keys.emplace_back();
       // Sections mostly hold a few entries: room for them from the start saves regrowing both lists.
       m_ini.m_keys.back().names.reserve(kFewEntries);
       m_ini.m_keys.back().values.reserve(kFewEntries);
-      m_ini.m_names.push_back(m_currentName);
+      m_ini.m_names.emplace_back(m_currentName);
       m_sections.Added(m_ini.m_names);
       m_entries.emplace_back();
     }
@@ -81,11 +83,22 @@ class LoadTarget {
 
  private:
   static constexpr std::size_t kFewEntries = 4;
+  static constexpr std::size_t kFewSections = 8;
+
+  // The three lists that hold a section grow together, and from a few sections on: each would
+  // otherwise be regrown on its own at one, two and four sections.
+  void MakeRoomForSection() {
+    if (m_ini.m_keys.size() < m_ini.m_keys.capacity()) return;
+    const std::size_t room = std::max(kFewSections, 2 * m_ini.m_keys.size());
+    m_ini.m_keys.reserve(room);
+    m_ini.m_names.reserve(room);
+    m_entries.reserve(room);
+  }
 
   CIniFile &m_ini;
   NameIndex m_sections;             // over m_ini.m_names
   std::vector<NameIndex> m_entries;  // one per section, over its names
-  std::string m_currentName;
+  std::string_view m_currentName;    // within the bytes being loaded
   std::size_t m_current = NameIndex::kMissing;  // the current section's index, once it exists
 };
 
@@ -167,7 +180,17 @@ void CIniFile::LoadBytes(std::string_view bytes) {
 }
 
 std::string CIniFile::Serialize() const {
+  // The text's length first, so that it is written into one allocation instead of regrown.
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < m_keys.size(); ++i) {
+    const key &section = m_keys[i];
+    if (section.names.empty()) continue;
+    // "[name]" with its line end and the empty line after the entries; "name=value" with its line end.
+    length += m_names[i].size() + 6;
+    for (std::size_t j = 0; j < section.names.size(); ++j) length += section.names[j].size() + section.values[j].size() + 3;
+  }
   std::string text;
+  text.reserve(length);
   for (std::size_t i = 0; i < m_keys.size(); ++i) {
     const key &section = m_keys[i];
     if (section.names.empty()) continue;
