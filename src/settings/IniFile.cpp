@@ -113,11 +113,12 @@ void ParseLine(std::string_view line, LoadTarget &target) {
     return;
   }
 
+  // A line without "=" sets the entry with the empty name to the line after its first character.
   const std::string_view::size_type equals = line.find('=');
-  if (equals == std::string_view::npos)
-    target.SetEntry(std::string_view(), line.substr(1));
-  else
-    target.SetEntry(line.substr(0, equals), line.substr(equals + 1));
+  const std::size_t nameLength = equals == std::string_view::npos ? 0 : equals;
+  const std::size_t valueStart = equals == std::string_view::npos ? 1 : equals + 1;
+  target.SetEntry(std::string_view(line.data(), nameLength),
+                  std::string_view(line.data() + valueStart, line.size() - valueStart));
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -170,9 +171,10 @@ void CIniFile::LoadBytes(std::string_view bytes) {
     // line end, the LF and a CR directly before it go, so Windows and Linux files read alike; a
     // last line without a line end keeps all its bytes.
     const std::string_view::size_type newline = bytes.find('\n');
-    std::string_view line = bytes.substr(0, newline);
-    bytes.remove_prefix(newline == std::string_view::npos ? bytes.size() : newline + 1);
-    if (newline != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const bool ended = newline != std::string_view::npos;
+    std::string_view line(bytes.data(), ended ? newline : bytes.size());
+    bytes.remove_prefix(ended ? newline + 1 : bytes.size());
+    if (ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
     // A line too long to keep is left out, and the lines after it still count: a file edited
     // by hand loses no setting that follows such a line.
     if (line.size() <= kLongestLine) ParseLine(line, target);
