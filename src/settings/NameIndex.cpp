@@ -1,10 +1,17 @@
 #include "settings/NameIndex.h"
 
 #include <functional>
+#include <string>
 
 namespace {
 // The longest list scanned rather than hashed.
 constexpr std::size_t kScanned = 8;
+
+// Names are compared for equality only: lengths first, then the bytes, without the ordering a
+// full comparison works out.
+bool Same(const std::string &held, std::string_view name) {
+  return held.size() == name.size() && std::char_traits<char>::compare(held.data(), name.data(), name.size()) == 0;
+}
 }  // namespace
 
 NameIndex::NameIndex(const std::vector<std::string> &names) {
@@ -14,7 +21,7 @@ NameIndex::NameIndex(const std::vector<std::string> &names) {
 std::size_t NameIndex::Find(const std::vector<std::string> &names, std::string_view name) const {
   if (m_slots.empty()) {
     for (std::size_t i = 0; i < names.size(); ++i)
-      if (names[i] == name) return i;
+      if (Same(names[i], name)) return i;
     return kMissing;
   }
   const std::size_t held = m_slots[SlotOf(names, name)];
@@ -41,7 +48,7 @@ std::size_t NameIndex::SlotOf(const std::vector<std::string> &names, std::string
   const std::size_t mask = m_slots.size() - 1;
   for (std::size_t slot = std::hash<std::string_view>()(name) & mask;; slot = (slot + 1) & mask) {
     const std::size_t held = m_slots[slot];
-    if (held == 0 || names[held - 1] == name) return slot;
+    if (held == 0 || Same(names[held - 1], name)) return slot;
   }
 }
 
