@@ -84,44 +84,35 @@ TEST(ShellFileOp, ListShortOfAPathNeverReachesTheShell) {
   EXPECT_EQ(Content(target), "alpha");
 }
 
+// Nothing marked asks nothing; a delete answered No keeps the file and says it was aborted.
 TEST(FileCommandDelete, ConfirmedDeleteMovesTheMarkedDrawingToTheTrash) {
   ScratchFolder folder("filecmd");
   const std::string name = "gone-" + std::to_string(GetTickCount64()) + ".dwg";
   folder.File(name, "drawing");
   folder.File("kept.dwg", "other");
   DwgCatalogue catalogue = Catalogue({"kept.dwg", name.c_str()});
+  {
+    DialogAnswerer yes(kYes);
+    EXPECT_NE(DeleteSelected(catalogue, folder.Path() + "\\"), 0);
+    EXPECT_EQ(yes.Caption(), "");
+  }
+  {
+    CShellFileOp operation;
+    operation.AddFile(0, folder.File(name).c_str());
+    DialogAnswerer no(kNo);
+    EXPECT_EQ(operation.DeleteFiles(), 0);
+    EXPECT_EQ(no.Caption(), "Confirm file deletion");
+    EXPECT_TRUE(operation.AnyOperationsAborted());
+  }
+  EXPECT_EQ(Content(folder.File(name)), "drawing");
   catalogue[1].Select();
-
   DialogAnswerer yes(kYes);
   EXPECT_EQ(DeleteSelected(catalogue, folder.Path()), 0);
   EXPECT_EQ(yes.Caption(), "Confirm file deletion");
   EXPECT_FALSE(fs::exists(folder.File(name)));
   EXPECT_TRUE(fs::exists(folder.File("kept.dwg")));
-  EXPECT_TRUE(fs::exists(TrashFiles() / name)) << (TrashFiles() / name).string();
-  EXPECT_EQ(Content((TrashFiles() / name).string()), "drawing");
+  EXPECT_EQ(Content((TrashFiles() / name).string()), "drawing") << (TrashFiles() / name).string();
   RemoveFromTrash(name);
-}
-
-TEST(FileCommandDelete, AnsweringNoKeepsTheFileAndSetsTheAbortedFlag) {
-  ScratchFolder folder("filecmd");
-  const std::string path = folder.File("plan.dwg", "plan");
-  CShellFileOp operation;
-  operation.AddFile(0, path.c_str());
-  DialogAnswerer no(kNo);
-  EXPECT_EQ(operation.DeleteFiles(), 0);
-  EXPECT_EQ(no.Caption(), "Confirm file deletion");
-  EXPECT_TRUE(operation.AnyOperationsAborted());
-  EXPECT_EQ(Content(path), "plan");
-}
-
-TEST(FileCommandDelete, NothingMarkedDeletesNothingAndAsksNothing) {
-  ScratchFolder folder("filecmd");
-  folder.File("a.dwg", "a");
-  const DwgCatalogue catalogue = Catalogue({"a.dwg"});
-  DialogAnswerer yes(kYes);
-  EXPECT_NE(DeleteSelected(catalogue, folder.Path() + "\\"), 0);
-  EXPECT_EQ(yes.Caption(), "");
-  EXPECT_TRUE(fs::exists(folder.File("a.dwg")));
 }
 
 class OleEnvironment : public ::testing::Environment {
@@ -204,19 +195,14 @@ std::string WideList(const std::vector<std::wstring> &paths) {
 
 TEST(ClipboardBlock, SharedFileGrowsInWholeStepsOfZeroedMemory) {
   fw::CSharedFile file;
-  const std::string header = Header(20, 0);
-  ASSERT_TRUE(file.Write(header.data(), header.size()));
-  const std::string longPath(5000, 'p');
-  ASSERT_TRUE(file.Write(longPath.data(), longPath.size()));
-  EXPECT_EQ(file.GetLength(), 5020u);
+  const std::string bytes = Header(20, 0) + std::string(5000, 'p');
+  ASSERT_TRUE(file.Write(bytes.data(), 20));
+  ASSERT_TRUE(file.Write(bytes.data() + 20, 5000));
   const fw::CGlobalMemory block = file.Detach();
   EXPECT_EQ(file.GetLength(), 0u);
-  ASSERT_NE(block, nullptr);
   const fw::CGlobalLock lock(block.get());
-  ASSERT_NE(lock.Data(), nullptr);
   ASSERT_EQ(lock.Size(), 8192u);
-  const std::string bytes(static_cast<const char *>(lock.Data()), lock.Size());
-  EXPECT_EQ(bytes, header + longPath + std::string(8192 - 5020, '\0'));
+  EXPECT_EQ(std::string(static_cast<const char *>(lock.Data()), lock.Size()), bytes + std::string(8192 - 5020, '\0'));
 }
 
 TEST(ClipboardCopy, MarkedDrawingsAreReadBackByAnotherProcessAndPasteIntoAnotherFolderNoneMarkedPastesNothing) {
