@@ -68,8 +68,7 @@ TEST_F(BottomBar, TheAcceptCaptionIsDrawnEnabledWhenTheRememberedDrawingIsFoundA
   folder.File("a.dwg", "");
   m_state.Write("[CurrentPath]\r\nPath=\r\nName=a.dwg\r\nShellPath=\r\n\r\n[Size]\r\nSplitterSize=200\r\n"
                 "WindowWidth=900\r\nWindowHeight=600\r\n");
-  const std::string start = folder.Path() + "\\";
-  Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [](HWND frame) {
+  Browse(BrowseArgs(folder.Path() + "\\"), [](HWND frame) {
     HWND bottom = ToolBars(frame).at(1);
     ASSERT_TRUE(SendMessageA(bottom, TB_ISBUTTONENABLED, ID_BROWSE_ACCEPT, 0)) << "the remembered drawing was not found";
     HWND caption = FindWindowExA(bottom, nullptr, "Static", nullptr);  // the accept caption comes first

@@ -68,7 +68,7 @@ class ChosenDrawing : public BrowseTest {
                   "[View]\r\nPictureWidth=0\r\nPictureHeight=0\r\nSort=0\r\n");
     std::string start = Folder() + "\\";
     std::replace(start.begin(), start.end(), '\\', separator);
-    const BrowseOutcome outcome = Browse(BrowseArgs(Wide(start).c_str()), [&](HWND frame) {
+    const BrowseOutcome outcome = Browse(BrowseArgs(start), [&](HWND frame) {
       HWND box = Children(ToolBars(frame)[0], "Edit")[0];
       if (!Sync(box)) return;
       watcher(frame, box);

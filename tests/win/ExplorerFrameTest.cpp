@@ -157,7 +157,6 @@ TEST_F(ExplorerFrame, SortMenuChecksTheKeyAndTheSortCommandsSetIt) {
 TEST_F(ExplorerFrame, TheFirstEndMessageDecidesAcceptOrCancel) {
   ScratchFolder scratch("end");
   scratch.File("a.dwg", "");
-  const std::string start = scratch.Path() + "\\";
   const std::pair<std::function<void(HWND)>, int> rows[] = {
       {[](HWND frame) { Command(frame, kAccept), PostMessageA(frame, WM_CLOSE, 0, 0); }, RTLB},
       {[](HWND frame) { Command(frame, kCancel), Command(frame, kAccept); }, RTNIL},
@@ -168,7 +167,7 @@ TEST_F(ExplorerFrame, TheFirstEndMessageDecidesAcceptOrCancel) {
   for (size_t i = 0; i < std::size(rows); ++i) {
     m_state.Write(StateFile(0, 900, 600, "", "a.dwg"));
     RECT frameRect{};
-    const BrowseOutcome outcome = Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+    const BrowseOutcome outcome = Browse(BrowseArgs(scratch.Path() + "\\"), [&](HWND frame) {
       SetWindowPos(frame, nullptr, 0, 0, 800 + static_cast<int>(i), 500, SWP_NOMOVE | SWP_NOZORDER);
       GetWindowRect(frame, &frameRect);
       rows[i].first(frame);
@@ -198,7 +197,7 @@ TEST_F(ExplorerFrame, AcceptReturnsThePathWithTheFolderSettingsOrThreeEmptyTexts
   for (const auto &row : rows) {
     m_state.Write(StateFile(0, 0, 0, "", row.name));
     std::string searchText;
-    const BrowseOutcome outcome = Browse(BrowseArgs(std::wstring(row.start.begin(), row.start.end()).c_str()), [&](HWND frame) {
+    const BrowseOutcome outcome = Browse(BrowseArgs(row.start), [&](HWND frame) {
       searchText = WindowText(Children(ToolBars(frame)[0], "EDIT")[0]);
       Command(frame, kAccept);
       Command(frame, kCancel);  // ends the browse when accept had nothing to return

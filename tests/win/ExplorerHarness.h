@@ -175,6 +175,7 @@ inline BrowseOutcome Browse(resbuf *args, const std::function<void(HWND frame)> 
 inline resbuf *BrowseArgs(const wchar_t *folder, const wchar_t *accept = L"Insert", const wchar_t *cancel = L"Close") {
   return acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, folder, RTSTR, accept, RTSTR, cancel, 0);
 }
+inline resbuf *BrowseArgs(const std::string &folder) { return BrowseArgs(std::wstring(folder.begin(), folder.end()).c_str()); }
 
 #if __has_include(<gtest/gtest.h>)
 // Browse calls of the module loaded into the host, with OLE initialised on the host's thread as

@@ -121,8 +121,7 @@ TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
     const std::string settings = scratch.File("datains.ini", c.file);
     Shown shown;
     devhostClearEvents();
-    const std::string start = scratch.Path() + "\\";
-    const BrowseOutcome outcome = Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+    const BrowseOutcome outcome = Browse(BrowseArgs(scratch.Path() + "\\"), [&](HWND frame) {
       HWND dialog = OpenFolderSettings(FindTree(frame));
       if (!dialog) return PostMessageA(frame, WM_CLOSE, 0, 0), void();
       shown = Shown{IsDlgButtonChecked(dialog, kUseCurrent) == BST_CHECKED, IsWindowEnabled(GetDlgItem(dialog, kLayer)) != 0,
@@ -156,11 +155,10 @@ TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
 // and keeps it disabled until answered.
 TEST_F(FolderSettings, TheAlertIsOwnedByTheDialog) {
   const ScratchFolder scratch("alert");
-  const std::string start = scratch.Path() + "\\";
   HWND dialog = nullptr, owner = nullptr;
   bool dialogEnabled = true;
   devhostSetBatchMode(false);
-  Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+  Browse(BrowseArgs(scratch.Path() + "\\"), [&](HWND frame) {
     dialog = OpenFolderSettings(FindTree(frame));
     if (dialog) {
       Click(dialog, kUseCurrent);
@@ -196,9 +194,8 @@ TEST_F(FolderSettings, AFolderPathTooLongForItsSettingsFileIsToldNotIgnored) {
     CreateDirectoryA(folder.c_str(), nullptr);
   }
   ASSERT_EQ(folder.size(), 250u);
-  const std::string start = scratch.Path() + "\\";
   HWND dialog = nullptr;
-  Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+  Browse(BrowseArgs(scratch.Path() + "\\"), [&](HWND frame) {
     HWND tree = FindTree(frame);
     HTREEITEM item = TreeNext(tree, nullptr, TVGN_CARET);
     for (const std::string &name : names) {
@@ -233,7 +230,6 @@ void Press(WORD key, WORD held = 0) {
 TEST_F(FolderSettings, TheMenuIsForTheRowClickedOrForTheCaret) {
   const ScratchFolder scratch("rows");
   for (const char *folder : {"b", "c", "c\\sub"}) CreateDirectoryA((scratch.Path() + "\\" + folder).c_str(), nullptr);
-  const std::string start = scratch.Path() + "\\";
   auto select = [](HWND tree, HTREEITEM row) { SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(row)); };
   const struct {
     const char *name, *row;
@@ -253,7 +249,7 @@ TEST_F(FolderSettings, TheMenuIsForTheRowClickedOrForTheCaret) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+    Browse(BrowseArgs(scratch.Path() + "\\"), [&](HWND frame) {
       HWND tree = FindTree(frame);
       const HTREEITEM row = ChildNamed(tree, TreeNext(tree, nullptr, TVGN_CARET), c.row);
       if (row && c.open(tree, row)) {

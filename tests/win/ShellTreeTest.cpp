@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <shellapi.h>
 #include <shlobj.h>
-#include <shlwapi.h>
 
 #include <algorithm>
 #include <cctype>
@@ -18,17 +17,6 @@
 namespace {
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
-std::string DesktopName() {
-  IShellFolder *desktop = nullptr;
-  SHGetDesktopFolder(&desktop);
-  ITEMIDLIST empty{};
-  STRRET name{};
-  char text[MAX_PATH] = "";
-  if (SUCCEEDED(desktop->GetDisplayNameOf(&empty, SHGDN_INFOLDER, &name))) StrRetToBufA(&name, &empty, text, MAX_PATH);
-  desktop->Release();
   return text;
 }
 
@@ -119,9 +107,8 @@ TEST_F(ShellTree, RowsOnScreenGetTheirOwnIconsAfterALoadAndOnlyThey) {
   const int generic = GenericFolderIcon();
   ASSERT_NE(OwnIcon(plans + "\\f10"), generic) << "the shell shows no icon of its own for these folders";
 
-  const std::string start = plans + "\\";
   IconRows loaded, scrolled;
-  const BrowseOutcome outcome = Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+  const BrowseOutcome outcome = Browse(BrowseArgs(plans + "\\"), [&](HWND frame) {
     HWND tree = FindTree(frame);
     HTREEITEM caret = TreeNext(tree, nullptr, TVGN_CARET);
     loaded = UntilOwnIconsOnScreen(tree, caret, plans, generic);
@@ -162,7 +149,7 @@ TEST_F(ShellTree, TheDesktopIsTheSingleRootTheTreeOpensAlongTheStartFolderInAnyC
   for (const std::string &start : {upper, std::string()}) {
     std::string selected, current, highlighted, emptyButton = "?";
     std::vector<std::string> roots, children;
-    Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+    Browse(BrowseArgs(start), [&](HWND frame) {
       HWND tree = FindTree(frame);
       roots = ChildTexts(tree, nullptr);
       HTREEITEM caret = TreeNext(tree, nullptr, TVGN_CARET);
@@ -184,7 +171,7 @@ TEST_F(ShellTree, TheDesktopIsTheSingleRootTheTreeOpensAlongTheStartFolderInAnyC
       PostMessageA(frame, WM_CLOSE, 0, 0);
     });
     const char *how = start.empty() ? "remembered path" : "start folder";
-    EXPECT_EQ(roots, std::vector<std::string>{DesktopName()}) << how;
+    EXPECT_EQ(roots, std::vector<std::string>{"Desktop"}) << how;
     EXPECT_EQ(selected, "Plans") << how;
     EXPECT_EQ(Lower(current), Lower(plans)) << how;
     EXPECT_EQ(children, (std::vector<std::string>{"A", "b", "C"})) << how << ": the shell's order";
@@ -213,7 +200,7 @@ TEST_F(ShellTree, FoldersTheLabelsDoNotReachOpenByTheirIds) {
     SCOPED_TRACE(c.name);
     m_state.Write(c.state);
     std::string selected, current;
-    Browse(BrowseArgs(std::wstring(c.start.begin(), c.start.end()).c_str()), [&](HWND frame) {
+    Browse(BrowseArgs(c.start), [&](HWND frame) {
       HWND tree = FindTree(frame);
       selected = ItemText(tree, TreeNext(tree, nullptr, TVGN_CARET));
       char directory[MAX_PATH] = "";
@@ -233,9 +220,8 @@ TEST_F(ShellTree, ResizingThePaneKeepsTheScrollPosition) {
   const std::string plans = scratch.Path() + "\\Plans";
   CreateDirectoryA(plans.c_str(), nullptr);
   for (int i = 0; i < 60; ++i) CreateDirectoryA((plans + "\\f" + std::to_string(10 + i)).c_str(), nullptr);
-  const std::string start = plans + "\\";
   std::string before, after;
-  Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+  Browse(BrowseArgs(plans + "\\"), [&](HWND frame) {
     HWND tree = FindTree(frame);
     const HTREEITEM scrolledTo = ChildNamed(tree, TreeNext(tree, nullptr, TVGN_CARET), "f20");
     SendMessageA(tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(scrolledTo));

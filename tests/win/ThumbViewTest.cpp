@@ -68,7 +68,7 @@ class ThumbView : public BrowseTest {
     m_state.Write("[Size]\r\nSplitterSize=120\r\nWindowWidth=1000\r\nWindowHeight=700\r\n\r\n[View]\r\nPictureWidth=" +
                   std::to_string(pictureWidth) + "\r\nPictureHeight=" + std::to_string(pictureHeight) + "\r\nSort=0\r\n");
     folder = (folder.empty() ? Folder() : folder) + "\\";
-    return Browse(BrowseArgs(std::wstring(folder.begin(), folder.end()).c_str()), [&](HWND frame) {
+    return Browse(BrowseArgs(folder), [&](HWND frame) {
       SizeView(frame, width, height);
       WaitForSteadyFocus(frame);
       Sync(SearchBox(frame));

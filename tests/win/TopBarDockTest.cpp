@@ -92,12 +92,11 @@ TEST_F(TopBarDock, DraggedByItsGripperItDocksOnEverySideAndKeepsItForTheNextBrow
   folder.File("datains.ini", ("[Default Parameters]\r\nLayer=" + layer + "\r\n").c_str());
   m_state.Write("[Size]\r\nSplitterSize=150\r\nWindowWidth=1000\r\nWindowHeight=700\r\n");
   const std::string start = folder.Path() + "\\", found = start + "plan2.dwg";
-  const std::wstring wideStart(start.begin(), start.end());
   // Dropped at the middle, away from every side, the bar stays where it was.
   const std::pair<const char *, const char *> rows[] = {
       {"right", "right"}, {"bottom", "bottom"}, {"top", "top"}, {"left", "left"}, {"middle", "left"}};
   bool marked = false;
-  const BrowseOutcome first = Browse(BrowseArgs(wideStart.c_str()), [&](HWND frame) {
+  const BrowseOutcome first = Browse(BrowseArgs(start), [&](HWND frame) {
     EXPECT_EQ(SideOf(frame), "top");
     for (const auto &[droppedAt, expected] : rows) {
       const RECT area = DockArea(frame);
@@ -130,7 +129,7 @@ TEST_F(TopBarDock, DraggedByItsGripperItDocksOnEverySideAndKeepsItForTheNextBrow
   EXPECT_EQ(first.texts[1], std::wstring(layer.begin(), layer.end()));
 
   std::string reopenedOn;
-  Browse(BrowseArgs(wideStart.c_str()), [&](HWND frame) {
+  Browse(BrowseArgs(start), [&](HWND frame) {
     reopenedOn = SideOf(frame);
     ExpectLaidOutWithoutOverlap(frame, reopenedOn);
     PostMessageA(frame, WM_COMMAND, kCancel, 0);
