@@ -1,68 +1,49 @@
 // The host's colour dialog and its alerts open near their owner and inside the work area,
 // wherever the owner lies: a person can always reach their title bar and their buttons.
-#include "host/HostApi.h"
-
-#include <windows.h>
+#include "ExplorerHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace {
-
-// Reads where the dialog opened and closes it with the button, from its own thread, as a person would.
-RECT ClosedAt(const char *className, const char *title, int button) {
-  RECT at{};
-  for (int waited = 0; waited < 10000; waited += 20) {
-    if (HWND dialog = FindWindowA(className, title); dialog && IsWindowVisible(dialog)) {
+// Reads where the dialog opened and closes it with the button from a thread of its own, as a person would.
+std::thread CloseWhenShown(RECT &at, const char *className, const char *title, int button) {
+  return std::thread([&at, className, title, button] {
+    if (HWND dialog = WaitForWindow(className, title, 10000)) {
       GetWindowRect(dialog, &at);
       PostMessageA(dialog, WM_COMMAND, button, 0);
-      return at;
     }
-    Sleep(20);
-  }
-  ADD_FAILURE() << title << " never showed";
-  return at;
+  });
 }
 
 TEST(HostDialogs, TheColourDialogAndAlertsOpenInsideTheWorkAreaNearTheirOwner) {
   RECT work{};
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-  const int right = work.right - 200, bottom = work.bottom - 100;
-  struct Owner {
-    RECT rect;
-    bool centred;  // the dialog fits centred on it
-  };
-  for (const Owner &owner : {Owner{{work.left, work.top, work.left + 200, work.top + 100}, false},
-                             Owner{{right, bottom, work.right, work.bottom}, false},
-                             Owner{{work.left - 150, work.top - 80, work.left + 50, work.top + 20}, false},
-                             Owner{{work.left + 100, work.top + 100, work.right - 100, work.bottom - 100}, true}}) {
-    HWND window = CreateWindowExA(0, "STATIC", "owner", WS_POPUP | WS_VISIBLE | WS_CAPTION, owner.rect.left, owner.rect.top,
-                                  owner.rect.right - owner.rect.left, owner.rect.bottom - owner.rect.top, nullptr, nullptr,
-                                  nullptr, nullptr);
+  // Owners in the corners, one past the top left corner, and last one the dialog fits centred on.
+  const RECT owners[] = {{work.left, work.top, work.left + 200, work.top + 100},
+                         {work.right - 200, work.bottom - 100, work.right, work.bottom},
+                         {work.left - 150, work.top - 80, work.left + 50, work.top + 20},
+                         {work.left + 100, work.top + 100, work.right - 100, work.bottom - 100}};
+  for (const RECT &owner : owners) {
+    HWND window = CreateWindowExA(0, "STATIC", "owner", WS_POPUP | WS_VISIBLE | WS_CAPTION, owner.left, owner.top,
+                                  owner.right - owner.left, owner.bottom - owner.top, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(window);
+    RECT shown[2]{}, inside{};
     SetActiveWindow(window);
-    RECT colors{}, alert{};
-    std::thread watcher([&colors] { colors = ClosedAt("DevhostSelectColor", "Select Color", IDCANCEL); });
+    std::thread colours = CloseWhenShown(shown[0], "DevhostSelectColor", "Select Color", IDCANCEL);
     int color = 7;
     EXPECT_FALSE(acedSetColorDialog(color, false, 7));
-    watcher.join();
+    colours.join();
     SetActiveWindow(window);
-    std::thread answerer([&alert] { alert = ClosedAt("#32770", "AutoCAD Message", IDOK); });
+    std::thread alert = CloseWhenShown(shown[1], "#32770", "AutoCAD Message", IDOK);
     acedAlert(L"Name of layer is empty");
-    answerer.join();
+    alert.join();
     DestroyWindow(window);
-    for (const RECT &at : {colors, alert}) {
-      EXPECT_GE(at.left, work.left);
-      EXPECT_GE(at.top, work.top) << "its title bar is out of reach";
-      EXPECT_LE(at.right, work.right);
-      EXPECT_LE(at.bottom, work.bottom);
-    }
-    if (owner.centred) {
-      EXPECT_NEAR((colors.left + colors.right) / 2, (owner.rect.left + owner.rect.right) / 2, 1);
-      EXPECT_NEAR((colors.top + colors.bottom) / 2, (owner.rect.top + owner.rect.bottom) / 2, 1);
+    for (const RECT &at : shown)
+      EXPECT_TRUE(IntersectRect(&inside, &at, &work) && EqualRect(&inside, &at)) << "out of the work area, or of reach";
+    if (&owner == &owners[3]) {
+      EXPECT_NEAR((shown[0].left + shown[0].right) / 2, (owner.left + owner.right) / 2, 1);
+      EXPECT_NEAR((shown[0].top + shown[0].bottom) / 2, (owner.top + owner.bottom) / 2, 1);
     }
   }
 }
-
 }  // namespace

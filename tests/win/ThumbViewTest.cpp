@@ -1,6 +1,5 @@
-// The thumbnail view of a browse call on real windows: the ring of tiles and its geometry,
-// scrolling by keys, wheel and scroll bar, picture sizes, marks and both context menus, accept,
-// search, rename and the tooltip's text. A watcher thread acts on the windows as a person would.
+// The thumbnail view of a browse call on real windows, acted on by a watcher thread as a person
+// would: the ring of tiles, scrolling, picture sizes, marks, both menus, search, rename, tooltip.
 #include "ScratchFolder.h"
 #include "ViewWatch.h"
 
@@ -48,7 +47,6 @@ std::vector<std::string> Drawings(int first, int count, int records, int digits 
   return names;
 }
 
-// Sizes the frame so that the view's client area is width x height.
 void SizeView(HWND frame, int width, int height) {
   RECT client, window;
   GetClientRect(ViewOf(frame), &client);
@@ -61,8 +59,7 @@ bool AcceptEnabled(HWND frame) { return SendMessageA(ToolBars(frame)[1], TB_ISBU
 
 class ThumbView : public BrowseTest {
  protected:
-  // Browses the scratch folder, or the one given, with the given picture size; the watcher's view is
-  // width x height.
+  // Browses the scratch folder, or the one given, with the picture size; the view is width x height.
   BrowseOutcome Run(int width, int height, const std::function<void(HWND frame, HWND view)> &watcher, int pictureWidth = 0,
                     int pictureHeight = 0, bool cancel = true, std::string folder = {}) {
     m_state.Write("[Size]\r\nSplitterSize=120\r\nWindowWidth=1000\r\nWindowHeight=700\r\n\r\n[View]\r\nPictureWidth=" +
@@ -298,21 +295,16 @@ void StartRename(HWND frame, HWND caption) {
 }
 bool ReadOnly(HWND edit) { return (GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) != 0; }
 
-// The message box of a refused rename once it shows: its text; then OK is pressed.
-std::string AnswerRefusal(const std::function<void()> &whileShown) {
+// The message box of a refused rename once it shows: its text; then OK is pressed, and the box
+// is gone and the focus given on inside the frame before the next click.
+std::string AnswerRefusal(HWND frame, const std::function<void()> &whileShown) {
   HWND box = WaitForWindow("#32770", "Rename", 10000);
   if (!box) return "(no message)";
   whileShown();
   std::string text;
-  for (HWND child = FindWindowExA(box, nullptr, "Static", nullptr); child; child = FindWindowExA(box, child, "Static", nullptr))
-    text += WindowText(child);
-  const DWORD thread = GetWindowThreadProcessId(box, nullptr);
+  for (HWND child : Children(box, "Static")) text += WindowText(child);
   SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-  // The box gone and the focus given on inside the frame before the next click.
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  for (int waited = 0; waited < 5000 && (IsWindow(box) || (GetGUIThreadInfo(thread, &info), !info.hwndFocus)); waited += 10)
-    Sleep(10);
+  for (int waited = 0; waited < 5000 && (IsWindow(box) || !FocusOf(frame)); waited += 10) Sleep(10);
   return text;
 }
 
@@ -351,7 +343,7 @@ TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndEditingKeysMoveTheCaretOfACap
       if (!rule) break;
       // Refusing an existing name, the message's own loop runs a sort that builds every tile anew.
       const bool rebuilt = typed == "d005.dwg";
-      const std::string message = AnswerRefusal([&] {
+      const std::string message = AnswerRefusal(frame, [&] {
         if (rebuilt) SendMessageA(frame, WM_COMMAND, kSortByName, 0);
       });
       Sync(SearchBox(frame));
