@@ -46,17 +46,11 @@ TEST(ModuleEntry, UnloadMessageLeavesOpenDrawingsUntilTheirOwnUnload) {
   EXPECT_TRUE(devhostInvoke(L"lumvex", nullptr));
 }
 
-TEST(ModuleEntry, OtherMessagesAreAnsweredWithoutAction) {
-  LoadedModule module(1);
-  for (int code : {0, 6, 7, 8, 9, 10, 20, 99, -1}) {
-    EXPECT_EQ(devhostSendEntryMessage(code), kRetOK) << code;
-  }
-  EXPECT_TRUE(HostEvents().empty());
-  EXPECT_TRUE(devhostIsDefined(0, L"Lumvex"));
-}
-
-TEST(ModuleEntry, FunctionCodeZeroRunsTheBrowseCallCodesOutsideTheTableRunNothingAndLeaveAVoidResult) {
+// Other entry messages, and function codes outside the table, do nothing but answer.
+TEST(ModuleEntry, OtherMessagesAndCodesDoNothingCodeZeroRunsTheBrowseCall) {
   LoadedModule module;
+  for (int code : {0, 6, 7, 8, 9, 10, 20, 99, -1}) EXPECT_EQ(devhostSendEntryMessage(code), kRetOK) << code;
+  EXPECT_TRUE(devhostIsDefined(0, L"Lumvex"));
   for (int code : {-1, 1, 2, 1000}) {
     EXPECT_TRUE(devhostInvokeCode(code, nullptr));
     EXPECT_EQ(devhostResultKind(), RTNONE) << "code " << code << ": the module set a void result first";
@@ -65,5 +59,4 @@ TEST(ModuleEntry, FunctionCodeZeroRunsTheBrowseCallCodesOutsideTheTableRunNothin
   EXPECT_TRUE(devhostInvokeCode(0, nullptr));
   EXPECT_EQ(HostEvents(), (std::vector<HostEvent>{Printed(L"\nMissing parametrs\n"), Alerted(L"\nMissing parametrs\n")}));
 }
-
 }  // namespace

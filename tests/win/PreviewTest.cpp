@@ -1,6 +1,5 @@
-// The preview painter on real windows: every real drawing of the fixtures, generated drawings of
-// each picture kind, hostile files, and the cache of decoded previews. Each case paints from the
-// window's WM_PAINT, as a thumbnail tile does, and reads the pixels back.
+// The preview painter on real windows, painting from WM_PAINT as a tile does: the fixtures' real
+// drawings, generated and hostile ones, and the cache of decoded previews.
 #include "../native/PreviewTestFiles.h"
 #include "ScratchFolder.h"
 #include "ScreenPixels.h"
@@ -150,7 +149,8 @@ TEST(PreviewPainter, EveryFixtureInWideAndTallWindows) {
   }
 }
 
-TEST(PreviewPainter, APictureThatDoesNotDecodeGivesWayToTheNext) {
+// A picture that does not decode gives way to the next; hostile or missing drawings leave the background.
+TEST(PreviewPainter, APictureThatDoesNotDecodeGivesWayToTheNextHostileDrawingsShowNothing) {
   ScratchFolder temp("preview");
   PreviewWindow window(100, 100);
   const auto colourShown = [&](const char *name, const std::vector<previewtest::Entry> &entries) {
@@ -163,11 +163,7 @@ TEST(PreviewPainter, APictureThatDoesNotDecodeGivesWayToTheNext) {
   EXPECT_EQ(colourShown("a.dwg", {previewtest::headerData(), {2, solid(false, green)}, {6, solid(true, red)}}), red)
       << "PNG first";
   EXPECT_EQ(colourShown("c.dwg", {previewtest::headerData(), {6, brokenPng}, {2, solid(false, green)}}), green);
-}
 
-TEST(PreviewPainter, HostileOrMissingDrawingsLeaveTheBackground) {
-  ScratchFolder temp("preview");
-  PreviewWindow window(200, 150);
   Bytes pastEnd = previewtest::buildDrawing({previewtest::headerData(), {2, lineArt(false, 40, 30)}});
   previewtest::set32(pastEnd, previewtest::kDirectoryAddress + 21 + 9 + 5, 0x7FFFFFFF);
   Bytes pngBomb = lineArt(true, 40, 30);
