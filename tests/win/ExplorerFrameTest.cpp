@@ -35,11 +35,6 @@ std::string IniValue(const std::string &ini, const std::string &key) {
 }
 
 void Command(HWND frame, int id) { PostMessageA(frame, WM_COMMAND, id, 0); }
-std::string StatusText(HWND frame) {
-  char text[128] = "";
-  SendMessageA(FindWindowExA(frame, nullptr, STATUSCLASSNAMEA, nullptr), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
-  return text;
-}
 
 using ExplorerFrame = BrowseTest;
 

@@ -109,6 +109,13 @@ inline std::vector<HWND> Children(HWND parent, const char *className) {
   return found;
 }
 
+// The text of the status bar's message pane.
+inline std::string StatusText(HWND frame) {
+  char text[256] = "";
+  SendMessageA(FindWindowExA(frame, nullptr, STATUSCLASSNAMEA, nullptr), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
 // The frame's tool bars: the top one first.
 inline std::vector<HWND> ToolBars(HWND frame) {
   std::vector<HWND> bars = Children(frame, TOOLBARCLASSNAMEA);

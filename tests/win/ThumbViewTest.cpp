@@ -496,9 +496,7 @@ TEST_F(ThumbView, TheThumbJumpsToItsRowOfAHundredThousandAndTheLineKeysGoOnFromT
         ASSERT_NEAR(row, kLastTop / 2, 1);
         // While dragged the thumb names its row and leaves the tiles; let go, the rows are built there.
         Post(frame, view, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, middle));
-        char status[64] = "";
-        SendMessageA(FindWindowExA(frame, nullptr, STATUSCLASSNAMEA, nullptr), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(status));
-        EXPECT_EQ(status, drawings(row * 4, 1)[0]);
+        EXPECT_EQ(StatusText(frame), drawings(row * 4, 1)[0]);
         EXPECT_EQ(Names(view), drawings(0, 16));
         Post(frame, view, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, middle));
         ASSERT_EQ(Names(view), drawings(row * 4, 16));
