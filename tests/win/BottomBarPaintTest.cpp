@@ -1,6 +1,5 @@
-// The bottom bar looks the way it acts, read back from the screen: its captions show whatever
-// the frame's size went through (squeezed out of the frame by its size grip and given room
-// again), and the accept caption is drawn enabled when the button is.
+// The bottom bar looks the way it acts, read back from the screen: its captions show again after the
+// frame was squeezed and enlarged by its size grip, and the accept caption is drawn enabled with its button.
 #include "ExplorerHarness.h"
 #include "PointerInput.h"
 #include "ScratchFolder.h"

@@ -1,8 +1,5 @@
-// The file commands: the shell file operation as the module uses it (the lists it hands the
-// shell, its flags, runs that must not reach the shell); delete to the recycle bin through the
-// real shell, its confirmation answered by a watcher that finds the dialog and presses a button,
-// as a person would; and the file list on the real OLE clipboard, the view's copy read back by
-// another process, and paste of lists written as this program and as the Windows shell write them.
+// The file commands: the shell file operation's lists and flags, delete to the recycle bin through
+// the real shell, and file lists on the real OLE clipboard, read back by another process and pasted.
 #include "DialogAnswerer.h"
 #include "ScratchFolder.h"
 #include "filecmd/FileListBlock.h"

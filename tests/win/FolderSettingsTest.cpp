@@ -1,7 +1,5 @@
 // The folder settings dialog, opened from the tree's menu in a browse call and answered by a
-// watcher: what it shows for the folder's "datains.ini", what accepting writes or deletes, the
-// empty layer refused with an alert in front of the dialog, a file that cannot be written, the
-// host's colour dialog accepted and cancelled, a folder path too long, and the browse result.
+// watcher: what it shows and writes for the folder's "datains.ini", its alerts, the browse result.
 #include "ScratchFolder.h"
 #include "TreeWatch.h"
 

@@ -1,8 +1,5 @@
-// The explorer frame is built before it is first shown: wherever it shows, it shows at the
-// remembered place and size (or maximised), never first at its default place. When a window it
-// needs cannot be made (the system is out of resources, say), the browse ends as cancelled at
-// once instead of running an empty modal loop, and leaves the host and the remembered state as
-// they were.
+// The explorer frame shows only at its remembered place and size (or maximised), never first at its
+// default place; when a window it needs cannot be made, the browse ends as cancelled at once.
 #include "ExplorerHarness.h"
 
 #include <gtest/gtest.h>

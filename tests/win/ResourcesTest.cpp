@@ -1,6 +1,5 @@
-// The module's resources as its code and a person rely on them: the accelerators, and the
-// dialogs (every text fits its control at the dialog's own font, Tab walks the folder settings
-// in the order of their layout, the about box names the release and its pictures load).
+// The module's resources as its code and a person rely on them: the accelerators, and the dialogs'
+// texts at their font, the folder settings' Tab order, and the about box's release and pictures.
 #include "LumvexVersion.h"
 #include "ModuleHarness.h"
 #include "res/resource.h"

@@ -1,7 +1,5 @@
-// The folder tree of a browse call: the Desktop as its single root, the walk along a start
-// folder typed in another letter case and along the remembered path, the scanned folder as the
-// current directory, siblings in the shell's order, the button of a folder found empty, and the
-// folders that labels do not reach opened by their item ids.
+// The folder tree of a browse call: its single root, the walk to the start folder or along the
+// remembered path, the current directory, the shell's order, buttons, icons and scroll position.
 #include "ScratchFolder.h"
 #include "TreeWatch.h"
 

@@ -1,6 +1,5 @@
-// The top tool bar, dragged by its gripper with real input, docks on any side of the frame
-// beside the panes and the bottom bar, keeps its search box working there, stays put when let go
-// away from every side, and opens on the same side in the next browse of the same host.
+// The top tool bar, dragged by its gripper with real input, docks on any side of the frame, keeps
+// its search box working there, and opens on the same side in the next browse of the same host.
 #include "PointerInput.h"
 #include "ScratchFolder.h"
 #include "ViewWatch.h"
