@@ -7,18 +7,17 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <fstream>
 
 namespace {
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
 using ShellTree = BrowseTest;
+
+std::string CurrentDirectory() {
+  char directory[MAX_PATH] = "";
+  GetCurrentDirectoryA(MAX_PATH, directory);
+  return directory;
+}
 
 // The system's small-icon index of a path as the shell gives it, or of any folder (generic).
 int OwnIcon(const std::string &path) {
@@ -81,11 +80,9 @@ IconRows ReadIconRows(HWND tree, HTREEITEM parent, const std::string &folder, in
 // Waits until no row on screen shows the generic icon any more.
 IconRows UntilOwnIconsOnScreen(HWND tree, HTREEITEM parent, const std::string &folder, int generic) {
   const WaitingFor waiting("the rows on screen to show their own icons");
-  IconRows rows = ReadIconRows(tree, parent, folder, generic);
-  for (int waited = 0; rows.genericOnScreen > 0 && waited < 20000; waited += 50) {
+  IconRows rows;
+  for (int waited = 0; (rows = ReadIconRows(tree, parent, folder, generic)).genericOnScreen > 0 && waited < 20000; waited += 50)
     Sleep(50);
-    rows = ReadIconRows(tree, parent, folder, generic);
-  }
   return rows;
 }
 
@@ -142,7 +139,7 @@ TEST_F(ShellTree, TheDesktopIsTheSingleRootTheTreeOpensAlongTheStartFolderInAnyC
   CreateDirectoryA(plans.c_str(), nullptr);
   for (const char *name : {"b", "A", "C"}) CreateDirectoryA((plans + "\\" + name).c_str(), nullptr);
   std::string upper = plans + "\\";
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  CharUpperA(upper.data());
 
   for (const std::string &start : {upper, std::string()}) {
     std::string selected, current, highlighted, emptyButton = "?";
@@ -152,9 +149,7 @@ TEST_F(ShellTree, TheDesktopIsTheSingleRootTheTreeOpensAlongTheStartFolderInAnyC
       roots = ChildTexts(tree, nullptr);
       HTREEITEM caret = TreeNext(tree, nullptr, TVGN_CARET);
       selected = ItemText(tree, caret);
-      char directory[MAX_PATH] = "";
-      GetCurrentDirectoryA(MAX_PATH, directory);
-      current = directory;
+      current = CurrentDirectory();
       children = ChildTexts(tree, caret);
       SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(ChildNamed(tree, caret, "b")));
       highlighted = ItemText(tree, TreeNext(tree, nullptr, TVGN_DROPHILITE));
@@ -171,7 +166,7 @@ TEST_F(ShellTree, TheDesktopIsTheSingleRootTheTreeOpensAlongTheStartFolderInAnyC
     const char *how = start.empty() ? "remembered path" : "start folder";
     EXPECT_EQ(roots, std::vector<std::string>{"Desktop"}) << how;
     EXPECT_EQ(selected, "Plans") << how;
-    EXPECT_EQ(Lower(current), Lower(plans)) << how;
+    EXPECT_STRCASEEQ(current.c_str(), plans.c_str()) << how;
     EXPECT_EQ(children, (std::vector<std::string>{"A", "b", "C"})) << how << ": the shell's order";
     EXPECT_EQ(highlighted, "b") << how << ": the highlight follows the folder chosen";
     EXPECT_EQ(emptyButton, "0") << how << ": a fixed-drive folder found empty";
@@ -201,13 +196,11 @@ TEST_F(ShellTree, FoldersTheLabelsDoNotReachOpenByTheirIds) {
     Browse(BrowseArgs(c.start), [&](HWND frame) {
       HWND tree = FindTree(frame);
       selected = ItemText(tree, TreeNext(tree, nullptr, TVGN_CARET));
-      char directory[MAX_PATH] = "";
-      GetCurrentDirectoryA(MAX_PATH, directory);
-      current = directory;
+      current = CurrentDirectory();
       PostMessageA(frame, WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(selected, c.selected);
-    EXPECT_EQ(Lower(current), Lower(scratch.Path() + "\\" + c.folder));
+    EXPECT_STRCASEEQ(current.c_str(), (scratch.Path() + "\\" + c.folder).c_str());
   }
 }
 

@@ -101,8 +101,7 @@ TEST_F(ThumbView, KeysWheelAndScrollBarKeepEveryVisibleRowFilled) {
     SendMessageA(SearchBox(frame), WM_SETTEXT, 0, LPARAM("d119"));  // the last row at the top
     EXPECT_EQ(Names(view), Drawings(116, 4, 120));
     // The ring has wrapped several times: a click marks the drawing the tile shows.
-    for (const Tile &tile : Tiles(view))
-      if (tile.name == "d117.dwg") Post(frame, tile.hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
+    Post(frame, TileNamed(view, "d117.dwg").hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
     SendMessageA(frame, WM_COMMAND, kCopy, 0);
     EXPECT_EQ(ClipboardPaths(), std::vector<std::string>{Folder() + "\\d117.dwg"});
   });
@@ -317,14 +316,9 @@ TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndEditingKeysMoveTheCaretOfACap
   const char *separator = "cannot contain \\, / or :";
   // Each rule once (every name of each rule: PlainFileNameTest), both ways a name could lead out of the folder.
   const std::vector<std::pair<std::string, const char *>> refused{
-      {"", "empty"},
-      {"..\\" + outside, separator},
-      {"c:" + outside, separator},
-      {"con.dwg", "name devices"},
-      {"plan.", "end with a dot or a space"},
-      {"a<b.dwg", "control characters or any of"},
-      {"d005.dwg", "\"d005.dwg\" is already in this folder"},
-      {"good.dwg", nullptr}};
+      {"", "empty"},          {"..\\" + outside, separator},        {"c:" + outside, separator},
+      {"con.dwg", "name devices"}, {"plan.", "end with a dot or a space"}, {"a<b.dwg", "control characters or any of"},
+      {"d005.dwg", "\"d005.dwg\" is already in this folder"},      {"good.dwg", nullptr}};
   MakeDrawings(12);
   std::vector<std::string> renamed = Drawings(0, 12, 12);
   renamed.erase(renamed.begin() + 4);
