@@ -22,9 +22,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr int kYes = 6;
-constexpr int kNo = 7;
-
 DwgCatalogue Catalogue(std::initializer_list<const char *> names) {
   DwgCatalogue catalogue;
   for (const char *name : names) catalogue.Add(DwgData(name, 0, 0));
@@ -89,21 +86,21 @@ TEST(FileCommandDelete, ConfirmedDeleteMovesTheMarkedDrawingToTheTrash) {
   folder.File("kept.dwg", "other");
   DwgCatalogue catalogue = Catalogue({"kept.dwg", name.c_str()});
   {
-    DialogAnswerer yes(kYes);
+    DialogAnswerer yes(IDYES);
     EXPECT_NE(DeleteSelected(catalogue, folder.Path() + "\\"), 0);
     EXPECT_EQ(yes.Caption(), "");
   }
   {
     CShellFileOp operation;
     operation.AddFile(0, folder.File(name).c_str());
-    DialogAnswerer no(kNo);
+    DialogAnswerer no(IDNO);
     EXPECT_EQ(operation.DeleteFiles(), 0);
     EXPECT_EQ(no.Caption(), "Confirm file deletion");
     EXPECT_TRUE(operation.AnyOperationsAborted());
   }
   EXPECT_EQ(Content(folder.File(name)), "drawing");
   catalogue[1].Select();
-  DialogAnswerer yes(kYes);
+  DialogAnswerer yes(IDYES);
   EXPECT_EQ(DeleteSelected(catalogue, folder.Path()), 0);
   EXPECT_EQ(yes.Caption(), "Confirm file deletion");
   EXPECT_FALSE(fs::exists(folder.File(name)));
@@ -128,18 +125,14 @@ std::string ReadClipboardInAnotherProcess() {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdOutput = writeEnd;
-  startup.hStdError = writeEnd;
+  startup.hStdOutput = startup.hStdError = writeEnd;
   PROCESS_INFORMATION process{};
   char exe[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  std::string reader = exe;
-  reader = reader.substr(0, reader.find_last_of('\\') + 1) + "ClipboardTestReader.exe";
-  std::string commandLine = "\"" + reader + "\"";
-  const BOOL started =
-      CreateProcessA(reader.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+  const std::string path = exe, reader = path.substr(0, path.find_last_of('\\') + 1) + "ClipboardTestReader.exe";
+  const BOOL started = CreateProcessA(reader.c_str(), nullptr, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
   CloseHandle(writeEnd);
-  std::string output;
+  std::string output = started ? "" : "reader did not start";
   if (started) {
     // The reader asks this process's clipboard windows for the data: keep them answering while
     // it runs, then read what it printed (a few lines, well within the pipe's buffer).
@@ -154,8 +147,6 @@ std::string ReadClipboardInAnotherProcess() {
     while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got) output.append(buffer, got);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-  } else {
-    output = "reader did not start";
   }
   CloseHandle(readEnd);
   output.erase(std::remove(output.begin(), output.end(), '\r'), output.end());
