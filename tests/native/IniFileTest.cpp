@@ -75,20 +75,8 @@ TEST_F(IniFileTest, RepeatedSectionsAndRepeatedLoadsMergeInFirstCreationOrder) {
 
 TEST_F(IniFileTest, LineRules) {
   CIniFile ini = LoadBytes(
-      "before=1\n"
-      "\n"
-      "[S]\n"
-      "a=b=c\n"
-      "abc\n"
-      " [A]\n"
-      "Layer = 0\n"
-      ";note=x\n"
-      "=lead\n"
-      "[[a]]\n"
-      "k=v\n"
-      "[]\n"
-      "e=1\n"
-      "[lonely]\n");
+      "before=1\n\n[S]\na=b=c\nabc\n [A]\nLayer = 0\n;note=x\n=lead\n"
+      "[[a]]\nk=v\n[]\ne=1\n[lonely]\n");
   EXPECT_EQ(ini.GetString("", "before"), "1");
   EXPECT_EQ(ini.GetString("", "e"), "1");
   EXPECT_EQ(ini.GetString("S", "a"), "b=c");
