@@ -23,17 +23,8 @@
 // Keeps the module's state file as it was before the test and restores it after.
 class StateFileGuard {
  public:
-  StateFileGuard() : m_path(Narrow(ProgramFolder()) + "Lumvex1.ini") {
-    std::ifstream in(m_path, std::ios::binary);
-    m_existed = in.good();
-    if (m_existed) m_content.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  ~StateFileGuard() {
-    if (m_existed)
-      std::ofstream(m_path, std::ios::binary) << m_content;
-    else
-      DeleteFileA(m_path.c_str());
-  }
+  StateFileGuard() : m_existed(GetFileAttributesA(m_path.c_str()) != INVALID_FILE_ATTRIBUTES), m_content(Read()) {}
+  ~StateFileGuard() { m_existed ? Write(m_content) : Remove(); }
   StateFileGuard(const StateFileGuard &) = delete;
   StateFileGuard &operator=(const StateFileGuard &) = delete;
 
@@ -47,9 +38,9 @@ class StateFileGuard {
   static std::string Narrow(const std::wstring &text) { return std::string(text.begin(), text.end()); }
 
  private:
-  std::string m_path;
-  bool m_existed = false;
-  std::string m_content;
+  const std::string m_path = Narrow(ProgramFolder()) + "Lumvex1.ini";
+  const bool m_existed;
+  const std::string m_content;
 };
 
 #if __has_include(<gtest/gtest.h>)  // the benchmarks that share this header build without gtest
