@@ -75,7 +75,6 @@ TEST_F(ArgumentCheck, MissingArgumentsAndWrongTypesInTheOrderOfWhereTheCheckStop
   }
 }
 
-// A well-typed call releases its arguments, extra ones too, and gives nil when cancelled.
 TEST_F(ArgumentCheck, WellTypedCallReleasesItsArgumentsAndGivesNilWhenCancelled) {
   const std::pair<resbuf *, int> rows[] = {
       {acutBuildList(RTSHORT, 0, RTSHORT, -3, RTSTR, L"", RTSTR, L"", RTSTR, L"", 0), 5},
@@ -143,7 +142,6 @@ TEST(ModuleEntry, UnloadMessageLeavesOpenDrawingsUntilTheirOwnUnload) {
   EXPECT_TRUE(devhostInvoke(L"lumvex", nullptr));
 }
 
-// Other entry messages, and function codes outside the table, do nothing but answer.
 TEST(ModuleEntry, OtherMessagesAndCodesDoNothingCodeZeroRunsTheBrowseCall) {
   LoadedModule module;
   for (int code : {0, 6, 7, 8, 9, 10, 20, 99, -1}) EXPECT_EQ(devhostSendEntryMessage(code), kRetOK) << code;

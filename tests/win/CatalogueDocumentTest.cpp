@@ -101,7 +101,6 @@ std::vector<std::string> ListingOrderOf(const ScratchFolder &folder, std::vector
   return names;
 }
 
-// Sets a file's or a folder's last write to `unixSeconds`.
 void SetLastWrite(const std::string &path, long long unixSeconds) {
   const HANDLE file =
       CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -111,7 +110,6 @@ void SetLastWrite(const std::string &path, long long unixSeconds) {
   CloseHandle(file);
 }
 
-// A file of `size` bytes last written at `unixSeconds`.
 void AddFile(const ScratchFolder &folder, const std::string &name, size_t size = 0, long long unixSeconds = 1500000000) {
   SetLastWrite(folder.File(name, std::string(size, 'x').c_str()), unixSeconds);
 }

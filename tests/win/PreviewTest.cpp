@@ -145,7 +145,6 @@ TEST(PreviewPainter, EveryFixtureInWideAndTallWindows) {
   }
 }
 
-// A picture that does not decode gives way to the next; hostile or missing drawings leave the background.
 TEST(PreviewPainter, APictureThatDoesNotDecodeGivesWayToTheNextHostileDrawingsShowNothing) {
   ScratchFolder temp("preview");
   PreviewWindow window(100, 100);
