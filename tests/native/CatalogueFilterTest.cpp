@@ -12,20 +12,11 @@ TEST(ScanFilter, FilesByExtensionAnywhereInTheLoweredNameFoldersOnlyWithALeading
     const char *name;
     bool isFolder;
     const char *taken;  // the name the catalogue holds, or nullptr
-  } rows[] = {{"A.DWG", false, "a.dwg"},
-              {"b.Dwg", false, "b.dwg"},
-              {"c.txt", false, nullptr},
-              {"Plan.dwg.OLD", false, "plan.dwg.old"},
-              {"a.dwgx", false, "a.dwgx"},
-              {".dwg", false, ".dwg"},
-              {"plandwg", false, nullptr},
-              {"plan.dw", false, nullptr},
-              {"[PLAN]_@Z.DWG", false, "[plan]_@z.dwg"},
-              {"old.dwg", true, nullptr},
-              {".dwg", true, ".dwg"},
-              {".Backup.DWG", true, ".backup.dwg"},
-              {".", true, nullptr},
-              {"..", true, nullptr}};
+  } rows[] = {{"A.DWG", false, "a.dwg"},   {"b.Dwg", false, "b.dwg"},   {"c.txt", false, nullptr},
+              {"Plan.dwg.OLD", false, "plan.dwg.old"}, {"a.dwgx", false, "a.dwgx"}, {".dwg", false, ".dwg"},
+              {"plandwg", false, nullptr},  {"plan.dw", false, nullptr}, {"[PLAN]_@Z.DWG", false, "[plan]_@z.dwg"},
+              {"old.dwg", true, nullptr},   {".dwg", true, ".dwg"},      {".Backup.DWG", true, ".backup.dwg"},
+              {".", true, nullptr},         {"..", true, nullptr}};
   for (const auto &row : rows) {
     std::string name = row.name;
     EXPECT_EQ(TakeListingEntry(name.data(), row.isFolder, ".dwg"), row.taken != nullptr) << row.name;

@@ -75,20 +75,8 @@ TEST_F(IniFileTest, RepeatedSectionsAndRepeatedLoadsMergeInFirstCreationOrder) {
 
 TEST_F(IniFileTest, LineRules) {
   CIniFile ini = LoadBytes(
-      "before=1\n"
-      "\n"
-      "[S]\n"
-      "a=b=c\n"
-      "abc\n"
-      " [A]\n"
-      "Layer = 0\n"
-      ";note=x\n"
-      "=lead\n"
-      "[[a]]\n"
-      "k=v\n"
-      "[]\n"
-      "e=1\n"
-      "[lonely]\n");
+      "before=1\n\n[S]\na=b=c\nabc\n [A]\nLayer = 0\n;note=x\n=lead\n"
+      "[[a]]\nk=v\n[]\ne=1\n[lonely]\n");
   EXPECT_EQ(ini.GetString("", "before"), "1");
   EXPECT_EQ(ini.GetString("", "e"), "1");
   EXPECT_EQ(ini.GetString("S", "a"), "b=c");
@@ -104,7 +92,7 @@ TEST_F(IniFileTest, LineRules) {
   EXPECT_EQ(LoadBytes(" [A]\n").GetString("", ""), "[A]");
 }
 
-TEST_F(IniFileTest, LookupsAreExactAndReportWhatIsMissing) {
+TEST_F(IniFileTest, LookupsAreExactAndFailedLookupsOrLoadsReportWhatIsMissing) {
   CIniFile ini = LoadBytes("[Size]\nWindowWidth=640\n");
   const char *const key = "Unable to locate specified key.", *const value = "Unable to locate specified value.";
   // The last row finds its value and leaves the error as it was: it is never cleared.
@@ -113,19 +101,16 @@ TEST_F(IniFileTest, LookupsAreExactAndReportWhatIsMissing) {
     EXPECT_EQ(ini.GetString(section, entry), found) << section << "/" << entry;
     EXPECT_EQ(ini.m_error, error) << section << "/" << entry;
   }
-}
 
-TEST_F(IniFileTest, LoadFailures) {
-  CIniFile ini;
-  ini.m_error = "earlier";
-  ini.SetFilePath((m_folder / "missing.ini").string());
-  EXPECT_FALSE(ini.Load());
-  EXPECT_EQ(ini.m_error, "earlier") << "a missing file is not an error";
-
-  ini.SetFilePath(m_folder.string());
-  EXPECT_FALSE(ini.Load());
-  EXPECT_EQ(ini.m_error, "Unable to open ini file.");
-  EXPECT_EQ(ini.SectionCount(), 0);
+  CIniFile missing;
+  missing.m_error = "earlier";
+  missing.SetFilePath((m_folder / "missing.ini").string());
+  EXPECT_FALSE(missing.Load());
+  EXPECT_EQ(missing.m_error, "earlier") << "a missing file is not an error";
+  missing.SetFilePath(m_folder.string());
+  EXPECT_FALSE(missing.Load());
+  EXPECT_EQ(missing.m_error, "Unable to open ini file.");
+  EXPECT_EQ(missing.SectionCount(), 0);
 }
 
 TEST_F(IniFileTest, ALineTooLongIsLeftOutAndTheLinesAfterItAreRead) {

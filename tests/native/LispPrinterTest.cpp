@@ -22,23 +22,11 @@ TEST(LispPrinter, BrowseResultAndAtomsPrintAsAutoLisp) {
 
 TEST(LispPrinter, RealsWithSixSignificantDigitsAndAlwaysAPoint) {
   const std::vector<std::pair<double, std::wstring>> cases = {
-      {2.5, L"2.5"},
-      {2.0, L"2.0"},
-      {0.0, L"0.0"},
-      {1.0 / 3.0, L"0.333333"},
-      {123456.0, L"123456.0"},
-      {1234567.0, L"1.23457e+006"},
-      {1e6, L"1.0e+006"},
-      {1e20, L"1.0e+020"},
-      {0.0001, L"0.0001"},
-      {0.00001, L"1.0e-005"},
-      {-1.5e-7, L"-1.5e-007"},
-      {2147483648.0, L"2.14748e+009"},
-      {INFINITY, L"1.#INF"},
-  };
-  for (const auto &[value, text] : cases) {
-    EXPECT_EQ(lisp::Prin1(Value::Real(value)), text) << value;
-  }
+      {2.5, L"2.5"},           {2.0, L"2.0"},          {0.0, L"0.0"},           {1.0 / 3.0, L"0.333333"},
+      {123456.0, L"123456.0"}, {1234567.0, L"1.23457e+006"},  {1e6, L"1.0e+006"}, {1e20, L"1.0e+020"},
+      {0.0001, L"0.0001"},     {0.00001, L"1.0e-005"}, {-1.5e-7, L"-1.5e-007"}, {2147483648.0, L"2.14748e+009"},
+      {INFINITY, L"1.#INF"}};
+  for (const auto &[value, text] : cases) EXPECT_EQ(lisp::Prin1(Value::Real(value)), text) << value;
 }
 
 TEST(LispPrinter, StringEscapesForPrin1AndRawForPrinc) {

@@ -31,25 +31,15 @@ Value Sym(const wchar_t *name) { return Value::Sym(name); }
 
 }  // namespace
 
+// Past 32 bits an integer literal is a real.
 TEST(LispReader, NumbersSymbolsNilAndT) {
   const std::pair<const wchar_t *, Value> rows[] = {
-      {L"+5", Value::Int(5)},
-      {L"007", Value::Int(7)},
-      {L"2147483647", Value::Int(INT32_MAX)},
-      {L"-2147483648", Value::Int(INT32_MIN)},
-      {L"2147483648", Value::Real(2147483648.0)},  // past 32 bits an integer literal is a real
-      {L"99999999999999999999", Value::Real(1e20)},
-      {L"-.25", Value::Real(-0.25)},
-      {L"1.5e-2", Value::Real(0.015)},
-      {L"2E+2", Value::Real(200.0)},
-      {L"1e999", Value::Real(INFINITY)},
-      {L"1e-999", Value::Real(0.0)},
-      {L"0.0000001e400", Value::Real(INFINITY)},
-      {L"1+", Sym(L"1+")},
-      {L"c:MyCmd", Sym(L"C:MYCMD")},
-      {L"\u00e9t\u00e9", Sym(L"\u00c9T\u00c9")},
-      {L"NiL", Value::Nil()},
-      {L"t", Value::True()},
+      {L"+5", Value::Int(5)},           {L"007", Value::Int(7)},           {L"2147483647", Value::Int(INT32_MAX)},
+      {L"-2147483648", Value::Int(INT32_MIN)},     {L"2147483648", Value::Real(2147483648.0)},
+      {L"99999999999999999999", Value::Real(1e20)}, {L"-.25", Value::Real(-0.25)},  {L"1.5e-2", Value::Real(0.015)},
+      {L"2E+2", Value::Real(200.0)},    {L"1e999", Value::Real(INFINITY)}, {L"1e-999", Value::Real(0.0)},
+      {L"0.0000001e400", Value::Real(INFINITY)},   {L"1+", Sym(L"1+")},    {L"c:MyCmd", Sym(L"C:MYCMD")},
+      {L"\u00e9t\u00e9", Sym(L"\u00c9T\u00c9")}, {L"NiL", Value::Nil()},   {L"t", Value::True()},
       {L"tt", Sym(L"TT")}};
   for (const auto &[source, value] : rows) EXPECT_EQ(ReadOne(source), value) << source;
 }
@@ -101,21 +91,14 @@ TEST(LispReader, DottedTailsAndMisplacedParts) {
   EXPECT_EQ(ReadOne(L"((a . ()) (b . ((c))))"),
             Value::List({Value::List({Sym(L"A")}), Value::List({Sym(L"B"), Value::List({Sym(L"C")})})}));
   EXPECT_EQ(ReadOne(L"(x '(a . (b c)) y)"), Value::List({Sym(L"X"), Value::List({Sym(L"QUOTE"), abc}), Sym(L"Y")}));
-  EXPECT_EQ(lisp::ReadAll(L"(a) () (b c)"), (std::vector<Value>{Value::List({Sym(L"A")}), Value::Nil(),
-                                                                  Value::List({Sym(L"B"), Sym(L"C")})}));
+  EXPECT_EQ(lisp::ReadAll(L"(a) () (b c)"),
+            (std::vector<Value>{Value::List({Sym(L"A")}), Value::Nil(), Value::List({Sym(L"B"), Sym(L"C")})}));
 
+  const char *const dot = "misplaced dot on input", *const malformed = "malformed list on input";
   const std::pair<const wchar_t *, const char *> errors[] = {
-      {L"(a . b)", "dotted pairs are not supported on input"},
-      {L"(. a)", "misplaced dot on input"},
-      {L"(a . b c)", "misplaced dot on input"},
-      {L"(a . . b)", "misplaced dot on input"},
-      {L"(a .)", "misplaced dot on input"},
-      {L"(a '. b)", "misplaced dot on input"},
-      {L". a", "misplaced dot on input"},
-      {L"(a))", "extra right paren on input"},
-      {L"((a)", "malformed list on input"},
-      {L"(a ')", "malformed list on input"},
-      {L"(a \"b)", "malformed list on input"},
+      {L"(a . b)", "dotted pairs are not supported on input"}, {L"(a))", "extra right paren on input"},
+      {L"(. a)", dot},      {L"(a . b c)", dot},  {L"(a . . b)", dot},   {L"(a .)", dot},      {L"(a '. b)", dot},
+      {L". a", dot},        {L"((a)", malformed}, {L"(a ')", malformed}, {L"(a \"b)", malformed},
       {L"\"b", "malformed string on input"}};
   for (const auto &[source, message] : errors)
     EXPECT_EQ(ReadError(source), message) << std::string(source, source + std::wcslen(source));

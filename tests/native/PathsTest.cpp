@@ -13,15 +13,11 @@ TEST(SplitPath, PartsAsTheRunTimeSplitsThem) {
     const char *path, *drive, *directory, *baseName, *extension;
   } rows[] = {{"C:\\Proj\\", "C:", "\\Proj\\", "", ""},
               {"C:\\Proj", "C:", "\\", "Proj", ""},  // without a separator Proj is a file name
-              {"C:\\Proj\\plan.dwg", "C:", "\\Proj\\", "plan", ".dwg"},
-              {"c:relative\\x.dwg", "c:", "relative\\", "x", ".dwg"},
-              {"c:x.dwg", "c:", "", "x", ".dwg"},
-              {"C:", "C:", "", "", ""},
+              {"C:\\Proj\\plan.dwg", "C:", "\\Proj\\", "plan", ".dwg"}, {"c:relative\\x.dwg", "c:", "relative\\", "x", ".dwg"},
+              {"c:x.dwg", "c:", "", "x", ".dwg"},                       {"C:", "C:", "", "", ""},
               {"C:\\dir.x/sub\\name.tar.gz", "C:", "\\dir.x/sub\\", "name.tar", ".gz"},
               {"\\\\server\\share\\dwg\\", "", "\\\\server\\share\\dwg\\", "", ""},
-              {"plan.dwg.old", "", "", "plan.dwg", ".old"},
-              {".dwg", "", "", "", ".dwg"},
-              {"x", "", "", "x", ""},
+              {"plan.dwg.old", "", "", "plan.dwg", ".old"}, {".dwg", "", "", "", ".dwg"}, {"x", "", "", "x", ""},
               {"", "", "", "", ""}};
   for (const auto &row : rows) {
     const PathParts parts = SplitPath(row.path);

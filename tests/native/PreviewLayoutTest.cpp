@@ -54,25 +54,21 @@ Bytes windowsMetafile(int16_t extentX, int16_t extentY) {
   return b;
 }
 
+// What the inspection finds in the first `size` bytes: "KIND OFFSET+SIZE WIDTHxHEIGHT", or "none".
+std::string Layout(const Bytes &bytes, size_t size) {
+  const auto layout = inspectMetafile(bytes.data(), size);
+  if (!layout) return "none";
+  return std::string(layout->kind == MetafileKind::Enhanced ? "enhanced " : "windows ") + std::to_string(layout->offset) +
+         "+" + std::to_string(layout->size) + " " + std::to_string(layout->aspectWidth) + "x" +
+         std::to_string(layout->aspectHeight);
+}
+
 }  // namespace
 
 TEST(PreviewMetafile, KindsAndAspectAndClaimsBeyondTheBytesRefused) {
-  const Bytes emf = enhancedMetafile(2000, 1000, 120);
-  const auto enhanced = inspectMetafile(emf.data(), emf.size());
-  ASSERT_TRUE(enhanced);
-  EXPECT_EQ(enhanced->kind, MetafileKind::Enhanced);
-  EXPECT_EQ(enhanced->size, 120u);
-  EXPECT_EQ(enhanced->aspectWidth, 2000u);
-  EXPECT_EQ(enhanced->aspectHeight, 1000u);
-
-  const Bytes wmf = windowsMetafile(640, 480);
-  const auto plain = inspectMetafile(wmf.data(), wmf.size());
-  ASSERT_TRUE(plain);
-  EXPECT_EQ(plain->kind, MetafileKind::Windows);
-  EXPECT_EQ(plain->offset, 0u);
-  EXPECT_EQ(plain->aspectWidth, 640u);
-  EXPECT_EQ(plain->aspectHeight, 480u);
-
+  const Bytes emf = enhancedMetafile(2000, 1000, 120), wmf = windowsMetafile(640, 480);
+  EXPECT_EQ(Layout(emf, emf.size()), "enhanced 0+120 2000x1000");
+  EXPECT_EQ(Layout(wmf, wmf.size()), "windows 0+34 640x480");
   Bytes placeable;
   previewtest::put32(placeable, 0x9AC6CDD7);
   previewtest::put16(placeable, 0);
@@ -80,24 +76,16 @@ TEST(PreviewMetafile, KindsAndAspectAndClaimsBeyondTheBytesRefused) {
     previewtest::put16(placeable, uint16_t(v));
   placeable.resize(22, 0);
   placeable.insert(placeable.end(), wmf.begin(), wmf.end());
-  const auto withHeader = inspectMetafile(placeable.data(), placeable.size());
-  ASSERT_TRUE(withHeader);
-  EXPECT_EQ(withHeader->offset, 22u);
-  EXPECT_EQ(withHeader->size, wmf.size());
-  EXPECT_EQ(withHeader->aspectWidth, 300u);
-  EXPECT_EQ(withHeader->aspectHeight, 100u);
+  EXPECT_EQ(Layout(placeable, placeable.size()), "windows 22+34 300x100");
 
   // Claims beyond the bytes are refused.
-  EXPECT_FALSE(inspectMetafile(emf.data(), 119)) << "enhanced metafile cut short";
-  EXPECT_FALSE(inspectMetafile(wmf.data(), wmf.size() - 2)) << "Windows metafile cut short";
-  EXPECT_FALSE(inspectMetafile(placeable.data(), 20)) << "placeable header alone";
-  EXPECT_FALSE(inspectMetafile(Bytes(100, 0xAB).data(), 100)) << "not a metafile";
+  EXPECT_EQ(Layout(emf, 119), "none") << "enhanced metafile cut short";
+  EXPECT_EQ(Layout(wmf, wmf.size() - 2), "none") << "Windows metafile cut short";
+  EXPECT_EQ(Layout(placeable, 20), "none") << "placeable header alone";
+  EXPECT_EQ(Layout(Bytes(100, 0xAB), 100), "none") << "not a metafile";
 
   // A record claiming more than remains ends the search for the extent, nothing worse.
   Bytes badRecord = wmf;
   previewtest::set32(badRecord, 18, 0xFFFFFFFF);
-  const auto layout = inspectMetafile(badRecord.data(), badRecord.size());
-  ASSERT_TRUE(layout);
-  EXPECT_EQ(layout->aspectWidth, 0u);
+  EXPECT_EQ(Layout(badRecord, badRecord.size()), "windows 0+34 0x0");
 }
-

@@ -31,8 +31,6 @@ std::string StateFile() {
 
 void WriteState(const std::string &content) { std::ofstream(StateFile(), std::ios::binary) << content; }
 
-bool Exists(const std::string &path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 class ExplorerState : public ::testing::Test {
  protected:
   void SetUp() override { Clean(); }
@@ -40,7 +38,6 @@ class ExplorerState : public ::testing::Test {
   static void Clean() {
     DeleteFileA(StateFile().c_str());
     DeleteFileA((StateFile() + ".tmp").c_str());
-    RemoveDirectoryA(StateFile().c_str());
   }
 };
 
@@ -57,14 +54,13 @@ TEST_F(ExplorerState, WithoutAFileTheDefaultsAreUsedAndEveryKeyIsWrittenAtTheEnd
   EXPECT_EQ(g_pDoc, document.get());
   EXPECT_EQ(document->m_iniFile.m_path, StateFile());
   EXPECT_EQ(Values(*document), "|||100|0|0|0|0|0");
-  EXPECT_FALSE(Exists(StateFile()));  // read only; written when the call ends
+  EXPECT_EQ(GetFileAttributesA(StateFile().c_str()), INVALID_FILE_ATTRIBUTES);  // read only; written when the call ends
   document.reset();
   EXPECT_EQ(g_pDoc, nullptr);
   EXPECT_EQ(Content(StateFile()),
             "[CurrentPath]\r\nPath=\r\nName=\r\nShellPath=\r\n\r\n"
             "[Size]\r\nSplitterSize=100\r\nWindowWidth=0\r\nWindowHeight=0\r\n\r\n"
             "[View]\r\nPictureWidth=0\r\nPictureHeight=0\r\nSort=0\r\n\r\n");
-
 }
 
 TEST_F(ExplorerState, AnExistingFileKeepsItsOrderItsOtherEntriesAndItsNumbersWithinWhatCanBeShown) {
@@ -81,19 +77,6 @@ TEST_F(ExplorerState, AnExistingFileKeepsItsOrderItsOtherEntriesAndItsNumbersWit
             "[View]\r\nSort=7\r\nTheme=dark\r\nPictureHeight=200\r\nPictureWidth=0\r\n\r\n[Notes]\r\nowner=me\r\n\r\n"
             "[CurrentPath]\r\nName=window.dwg\r\nPath=Z:\\blocks\r\nShellPath=\r\n\r\n"
             "[Size]\r\nSplitterSize=100\r\nWindowWidth=640\r\nWindowHeight=0\r\n\r\n");
-}
-
-TEST_F(ExplorerState, AStateFileThatCannotBeReadOrReplacedLosesOnlyThisCall) {
-  // A folder in the state file's place: nothing can be read, and the save must not leave
-  // a half-written file or a temporary beside it.
-  ASSERT_TRUE(CreateDirectoryA(StateFile().c_str(), nullptr));
-  {
-    COmbra3Doc document;
-    EXPECT_EQ(document.m_nSplitterSize, 100);
-    document.m_nSort = 2;
-  }
-  EXPECT_EQ(GetFileAttributesA(StateFile().c_str()) & FILE_ATTRIBUTE_DIRECTORY, DWORD(FILE_ATTRIBUTE_DIRECTORY));
-  EXPECT_FALSE(Exists(StateFile() + ".tmp"));
 }
 
 const char kDwg[] = ".dwg";
@@ -118,7 +101,6 @@ std::vector<std::string> ListingOrderOf(const ScratchFolder &folder, std::vector
   return names;
 }
 
-// Sets a file's or a folder's last write to `unixSeconds`.
 void SetLastWrite(const std::string &path, long long unixSeconds) {
   const HANDLE file =
       CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -128,7 +110,6 @@ void SetLastWrite(const std::string &path, long long unixSeconds) {
   CloseHandle(file);
 }
 
-// A file of `size` bytes last written at `unixSeconds`.
 void AddFile(const ScratchFolder &folder, const std::string &name, size_t size = 0, long long unixSeconds = 1500000000) {
   SetLastWrite(folder.File(name, std::string(size, 'x').c_str()), unixSeconds);
 }

@@ -1,13 +1,12 @@
-// Which drawing a browse call returns and which files it touches, on real windows: the drawing
-// chosen by a click, by the search or remembered from the last browse; nothing chosen once the
-// folder is read again or where no folder is shown; drawings whose names the code page cannot
-// hold. A watcher thread acts on the windows as a person would, then presses Insert.
+// Which drawing a browse call returns and which files it touches, on real windows: a watcher
+// thread chooses as a person would (a click, the search, the remembered drawing), then presses Insert.
 #include "ScratchFolder.h"
 #include "TreeWatch.h"
 #include "ViewWatch.h"
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 
 namespace {
 constexpr int kAccept = 32795, kCancel = 32796, kMarkAll = 32793, kPaste = 0xE125;
@@ -16,24 +15,12 @@ constexpr UINT kBackgroundPaste = 2;
 std::wstring Wide(const std::string &text) { return std::wstring(text.begin(), text.end()); }
 
 // What the person sees of the choice: the title, Insert enabled or not, the marked tiles.
-struct Choice {
-  std::string title;
-  bool insert;
-  std::vector<std::string> marked;
-  bool operator==(const Choice &other) const {
-    return title == other.title && insert == other.insert && marked == other.marked;
-  }
-};
-std::ostream &operator<<(std::ostream &out, const Choice &choice) {
-  out << '"' << choice.title << "\" Insert " << (choice.insert ? "enabled" : "disabled") << ", marked:";
-  for (const std::string &name : choice.marked) out << ' ' << name;
-  return out;
-}
+using Choice = std::tuple<std::string, bool, std::vector<std::string>>;
 
 Choice Shown(HWND frame) {
   Choice choice{WindowText(frame), SendMessageA(ToolBars(frame)[1], TB_ISBUTTONENABLED, kAccept, 0) != 0, {}};
   for (const Tile &tile : Tiles(ViewOf(frame)))
-    if (tile.marked) choice.marked.push_back(tile.name);
+    if (tile.marked) std::get<2>(choice).push_back(tile.name);
   return choice;
 }
 
@@ -68,7 +55,7 @@ class ChosenDrawing : public BrowseTest {
                   "[View]\r\nPictureWidth=0\r\nPictureHeight=0\r\nSort=0\r\n");
     std::string start = Folder() + "\\";
     std::replace(start.begin(), start.end(), '\\', separator);
-    const BrowseOutcome outcome = Browse(BrowseArgs(Wide(start).c_str()), [&](HWND frame) {
+    const BrowseOutcome outcome = Browse(BrowseArgs(start), [&](HWND frame) {
       HWND box = Children(ToolBars(frame)[0], "Edit")[0];
       if (!Sync(box)) return;
       watcher(frame, box);
@@ -189,9 +176,7 @@ TEST_F(ChosenDrawing, NamesTheCodePageCannotHoldAreLeftOutAndCounted) {
   std::string status;
   Run("", [&](HWND frame, HWND) {
     for (const Tile &tile : Tiles(ViewOf(frame))) names.push_back(tile.name);
-    char text[256] = "";
-    SendMessageA(FindWindowExA(frame, nullptr, STATUSCLASSNAMEA, nullptr), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
-    status = text;
+    status = StatusText(frame);
     PostMessageA(frame, WM_COMMAND, kMarkAll, 0);
     ChooseFromContextMenu(frame, ViewOf(frame), 'D', IDYES);
   });

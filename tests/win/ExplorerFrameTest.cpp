@@ -1,5 +1,6 @@
 // The explorer frame of a browse call, on real windows: layout, commands, check marks, how the
-// browse ends and what it leaves in the state file.
+// browse ends and what it leaves in the state file; it first shows only at its remembered place
+// (or maximised), and a window it cannot make ends the browse as cancelled at once.
 #include "ScratchFolder.h"
 #include "ViewWatch.h"
 
@@ -7,15 +8,8 @@
 #include <shlobj.h>
 
 namespace {
-constexpr int kAccept = 32795;
-constexpr int kCancel = 32796;
-constexpr int kSortByName = 32799;
-constexpr int kSortByDate = 32788;
-constexpr int kSortBySize = 32789;
-constexpr int kAppExit = 0xE141;
-constexpr int kViewToolbar = 0xE800;
-constexpr int kViewStatusBar = 0xE801;
-constexpr int kEditPaste = 0xE125;
+constexpr int kAccept = 32795, kCancel = 32796, kSortByName = 32799, kSortByDate = 32788, kSortBySize = 32789;
+constexpr int kAppExit = 0xE141, kViewToolbar = 0xE800, kViewStatusBar = 0xE801, kEditPaste = 0xE125;
 
 std::string StateFile(int sort, int width, int height, const std::string &path = "", const std::string &name = "",
                       const std::string &shellPath = "") {
@@ -35,11 +29,6 @@ std::string IniValue(const std::string &ini, const std::string &key) {
 }
 
 void Command(HWND frame, int id) { PostMessageA(frame, WM_COMMAND, id, 0); }
-std::string StatusText(HWND frame) {
-  char text[128] = "";
-  SendMessageA(FindWindowExA(frame, nullptr, STATUSCLASSNAMEA, nullptr), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
-  return text;
-}
 
 using ExplorerFrame = BrowseTest;
 
@@ -157,7 +146,6 @@ TEST_F(ExplorerFrame, SortMenuChecksTheKeyAndTheSortCommandsSetIt) {
 TEST_F(ExplorerFrame, TheFirstEndMessageDecidesAcceptOrCancel) {
   ScratchFolder scratch("end");
   scratch.File("a.dwg", "");
-  const std::string start = scratch.Path() + "\\";
   const std::pair<std::function<void(HWND)>, int> rows[] = {
       {[](HWND frame) { Command(frame, kAccept), PostMessageA(frame, WM_CLOSE, 0, 0); }, RTLB},
       {[](HWND frame) { Command(frame, kCancel), Command(frame, kAccept); }, RTNIL},
@@ -168,7 +156,7 @@ TEST_F(ExplorerFrame, TheFirstEndMessageDecidesAcceptOrCancel) {
   for (size_t i = 0; i < std::size(rows); ++i) {
     m_state.Write(StateFile(0, 900, 600, "", "a.dwg"));
     RECT frameRect{};
-    const BrowseOutcome outcome = Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+    const BrowseOutcome outcome = Browse(BrowseArgs(scratch.Path() + "\\"), [&](HWND frame) {
       SetWindowPos(frame, nullptr, 0, 0, 800 + static_cast<int>(i), 500, SWP_NOMOVE | SWP_NOZORDER);
       GetWindowRect(frame, &frameRect);
       rows[i].first(frame);
@@ -198,7 +186,7 @@ TEST_F(ExplorerFrame, AcceptReturnsThePathWithTheFolderSettingsOrThreeEmptyTexts
   for (const auto &row : rows) {
     m_state.Write(StateFile(0, 0, 0, "", row.name));
     std::string searchText;
-    const BrowseOutcome outcome = Browse(BrowseArgs(std::wstring(row.start.begin(), row.start.end()).c_str()), [&](HWND frame) {
+    const BrowseOutcome outcome = Browse(BrowseArgs(row.start), [&](HWND frame) {
       searchText = WindowText(Children(ToolBars(frame)[0], "EDIT")[0]);
       Command(frame, kAccept);
       Command(frame, kCancel);  // ends the browse when accept had nothing to return
@@ -241,5 +229,98 @@ TEST_F(ExplorerFrame, PasteRescansTheFolderAndShowsItInTheTitleAndItsLayerInTheL
     EXPECT_EQ(title, folder);
     EXPECT_NE(GetFileAttributesA((folder + "\\door.dwg").c_str()), INVALID_FILE_ATTRIBUTES) << "the drawing was pasted";
   }
+}
+
+std::vector<RECT> g_shownAt;  // the frame's rectangle after each change while it was shown
+
+LRESULT CALLBACK RecordFramePlaces(int code, WPARAM wParam, LPARAM lParam) {
+  const auto *sent = reinterpret_cast<const CWPRETSTRUCT *>(lParam);
+  char name[32] = "";
+  if (code == HC_ACTION && sent->message == WM_WINDOWPOSCHANGED && GetClassNameA(sent->hwnd, name, sizeof name) &&
+      std::string(name) == "FwFrame128" && IsWindowVisible(sent->hwnd)) {
+    RECT rect;
+    GetWindowRect(sent->hwnd, &rect);
+    g_shownAt.push_back(rect);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+std::string Size(const RECT &rect) { return std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top); }
+
+using FrameFirstShow = BrowseTest;
+
+TEST_F(FrameFirstShow, ShowsOnlyAtItsRememberedPlaceOrMaximised) {
+  for (const int size : {600, 5000}) {
+    SCOPED_TRACE(size);
+    m_state.Write("[Size]\r\nSplitterSize=150\r\nWindowWidth=" + std::to_string(size) + "\r\nWindowHeight=" + std::to_string(size) +
+                  "\r\n\r\n");
+    g_shownAt.clear();
+    RECT final{};
+    bool zoomed = false;
+    const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, RecordFramePlaces, nullptr, GetCurrentThreadId());
+    Browse(BrowseArgs(L""), [&](HWND frame) {
+      GetWindowRect(frame, &final);
+      zoomed = IsZoomed(frame);
+      PostMessageA(frame, WM_CLOSE, 0, 0);
+    });
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(zoomed, size == 5000);
+    if (size == 600) {
+      EXPECT_EQ(Size(final), "600x600");
+    }
+    ASSERT_FALSE(g_shownAt.empty());
+    for (const RECT &rect : g_shownAt) EXPECT_TRUE(EqualRect(&rect, &final)) << Size(rect) << " at " << rect.left << "," << rect.top;
+  }
+}
+
+// Refuses on this thread the creation of every window of one class.
+class RefusedWindowClass {
+ public:
+  explicit RefusedWindowClass(const char *className) : m_hook(nullptr) {
+    s_className = className;
+    m_hook = SetWindowsHookExA(WH_CBT, Hook, nullptr, GetCurrentThreadId());
+  }
+  ~RefusedWindowClass() { UnhookWindowsHookEx(m_hook); }
+  RefusedWindowClass(const RefusedWindowClass &) = delete;
+  RefusedWindowClass &operator=(const RefusedWindowClass &) = delete;
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    char name[64] = "";
+    if (code == HCBT_CREATEWND && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
+        lstrcmpiA(name, s_className) == 0)
+      return 1;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline const char *s_className = nullptr;
+  HHOOK m_hook;
+};
+
+using ExplorerBuildFailure = BrowseTest;
+
+TEST_F(ExplorerBuildFailure, BrowseEndsAsCancelledWithTheHostEnabledAndTheStateUntouched) {
+  HWND host = CreateWindowExA(0, "STATIC", "host", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  devhostSetWindows(host, nullptr);
+  const std::string remembered =
+      "[CurrentPath]\r\nPath=\r\nName=plan.dwg\r\nShellPath=\r\n\r\n[Size]\r\nSplitterSize=150\r\nWindowWidth=700\r\n"
+      "WindowHeight=500\r\n\r\n[View]\r\nPictureWidth=80\r\nPictureHeight=60\r\nSort=2\r\n\r\n";
+
+  for (const char *refused : {"FwView", TOOLBARCLASSNAMEA, STATUSCLASSNAMEA}) {
+    m_state.Write(remembered);
+    int resultKind = 0;
+    {
+      RefusedWindowClass refuse(refused);
+      const WaitingFor waiting(std::string("the browse to return at once without a window of ") + refused);
+      EXPECT_TRUE(devhostInvoke(L"Lumvex", BrowseArgs(L"")));
+      resultKind = devhostResultKind();
+      devhostClearResult();
+    }
+    EXPECT_EQ(resultKind, RTNIL) << refused;
+    EXPECT_TRUE(IsWindowEnabled(host)) << refused;
+    EXPECT_EQ(m_state.Read(), remembered) << refused;
+  }
+  devhostSetWindows(nullptr, nullptr);
+  DestroyWindow(host);
 }
 }  // namespace

@@ -23,17 +23,8 @@
 // Keeps the module's state file as it was before the test and restores it after.
 class StateFileGuard {
  public:
-  StateFileGuard() : m_path(Narrow(ProgramFolder()) + "Lumvex1.ini") {
-    std::ifstream in(m_path, std::ios::binary);
-    m_existed = in.good();
-    if (m_existed) m_content.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  ~StateFileGuard() {
-    if (m_existed)
-      std::ofstream(m_path, std::ios::binary) << m_content;
-    else
-      DeleteFileA(m_path.c_str());
-  }
+  StateFileGuard() : m_existed(GetFileAttributesA(m_path.c_str()) != INVALID_FILE_ATTRIBUTES), m_content(Read()) {}
+  ~StateFileGuard() { m_existed ? Write(m_content) : Remove(); }
   StateFileGuard(const StateFileGuard &) = delete;
   StateFileGuard &operator=(const StateFileGuard &) = delete;
 
@@ -47,9 +38,9 @@ class StateFileGuard {
   static std::string Narrow(const std::wstring &text) { return std::string(text.begin(), text.end()); }
 
  private:
-  std::string m_path;
-  bool m_existed = false;
-  std::string m_content;
+  const std::string m_path = Narrow(ProgramFolder()) + "Lumvex1.ini";
+  const bool m_existed;
+  const std::string m_content;
 };
 
 #if __has_include(<gtest/gtest.h>)  // the benchmarks that share this header build without gtest
@@ -107,6 +98,13 @@ inline std::vector<HWND> Children(HWND parent, const char *className) {
        child = FindWindowExA(parent, child, className, nullptr))
     found.push_back(child);
   return found;
+}
+
+// The text of the status bar's message pane.
+inline std::string StatusText(HWND frame) {
+  char text[256] = "";
+  SendMessageA(FindWindowExA(frame, nullptr, STATUSCLASSNAMEA, nullptr), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+  return text;
 }
 
 // The frame's tool bars: the top one first.
@@ -175,6 +173,7 @@ inline BrowseOutcome Browse(resbuf *args, const std::function<void(HWND frame)> 
 inline resbuf *BrowseArgs(const wchar_t *folder, const wchar_t *accept = L"Insert", const wchar_t *cancel = L"Close") {
   return acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, folder, RTSTR, accept, RTSTR, cancel, 0);
 }
+inline resbuf *BrowseArgs(const std::string &folder) { return BrowseArgs(std::wstring(folder.begin(), folder.end()).c_str()); }
 
 #if __has_include(<gtest/gtest.h>)
 // Browse calls of the module loaded into the host, with OLE initialised on the host's thread as

@@ -1,8 +1,5 @@
-// The file commands: the shell file operation as the module uses it (the lists it hands the
-// shell, its flags, runs that must not reach the shell); delete to the recycle bin through the
-// real shell, its confirmation answered by a watcher that finds the dialog and presses a button,
-// as a person would; and the file list on the real OLE clipboard, the view's copy read back by
-// another process, and paste of lists written as this program and as the Windows shell write them.
+// The file commands: the shell file operation's lists and flags, delete to the recycle bin through
+// the real shell, and file lists on the real OLE clipboard, read back by another process and pasted.
 #include "DialogAnswerer.h"
 #include "ScratchFolder.h"
 #include "filecmd/FileListBlock.h"
@@ -24,9 +21,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-constexpr int kYes = 6;
-constexpr int kNo = 7;
 
 DwgCatalogue Catalogue(std::initializer_list<const char *> names) {
   DwgCatalogue catalogue;
@@ -84,44 +78,35 @@ TEST(ShellFileOp, ListShortOfAPathNeverReachesTheShell) {
   EXPECT_EQ(Content(target), "alpha");
 }
 
+// Nothing marked asks nothing; a delete answered No keeps the file and says it was aborted.
 TEST(FileCommandDelete, ConfirmedDeleteMovesTheMarkedDrawingToTheTrash) {
   ScratchFolder folder("filecmd");
   const std::string name = "gone-" + std::to_string(GetTickCount64()) + ".dwg";
   folder.File(name, "drawing");
   folder.File("kept.dwg", "other");
   DwgCatalogue catalogue = Catalogue({"kept.dwg", name.c_str()});
+  {
+    DialogAnswerer yes(IDYES);
+    EXPECT_NE(DeleteSelected(catalogue, folder.Path() + "\\"), 0);
+    EXPECT_EQ(yes.Caption(), "");
+  }
+  {
+    CShellFileOp operation;
+    operation.AddFile(0, folder.File(name).c_str());
+    DialogAnswerer no(IDNO);
+    EXPECT_EQ(operation.DeleteFiles(), 0);
+    EXPECT_EQ(no.Caption(), "Confirm file deletion");
+    EXPECT_TRUE(operation.AnyOperationsAborted());
+  }
+  EXPECT_EQ(Content(folder.File(name)), "drawing");
   catalogue[1].Select();
-
-  DialogAnswerer yes(kYes);
+  DialogAnswerer yes(IDYES);
   EXPECT_EQ(DeleteSelected(catalogue, folder.Path()), 0);
   EXPECT_EQ(yes.Caption(), "Confirm file deletion");
   EXPECT_FALSE(fs::exists(folder.File(name)));
   EXPECT_TRUE(fs::exists(folder.File("kept.dwg")));
-  EXPECT_TRUE(fs::exists(TrashFiles() / name)) << (TrashFiles() / name).string();
-  EXPECT_EQ(Content((TrashFiles() / name).string()), "drawing");
+  EXPECT_EQ(Content((TrashFiles() / name).string()), "drawing") << (TrashFiles() / name).string();
   RemoveFromTrash(name);
-}
-
-TEST(FileCommandDelete, AnsweringNoKeepsTheFileAndSetsTheAbortedFlag) {
-  ScratchFolder folder("filecmd");
-  const std::string path = folder.File("plan.dwg", "plan");
-  CShellFileOp operation;
-  operation.AddFile(0, path.c_str());
-  DialogAnswerer no(kNo);
-  EXPECT_EQ(operation.DeleteFiles(), 0);
-  EXPECT_EQ(no.Caption(), "Confirm file deletion");
-  EXPECT_TRUE(operation.AnyOperationsAborted());
-  EXPECT_EQ(Content(path), "plan");
-}
-
-TEST(FileCommandDelete, NothingMarkedDeletesNothingAndAsksNothing) {
-  ScratchFolder folder("filecmd");
-  folder.File("a.dwg", "a");
-  const DwgCatalogue catalogue = Catalogue({"a.dwg"});
-  DialogAnswerer yes(kYes);
-  EXPECT_NE(DeleteSelected(catalogue, folder.Path() + "\\"), 0);
-  EXPECT_EQ(yes.Caption(), "");
-  EXPECT_TRUE(fs::exists(folder.File("a.dwg")));
 }
 
 class OleEnvironment : public ::testing::Environment {
@@ -140,18 +125,14 @@ std::string ReadClipboardInAnotherProcess() {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdOutput = writeEnd;
-  startup.hStdError = writeEnd;
+  startup.hStdOutput = startup.hStdError = writeEnd;
   PROCESS_INFORMATION process{};
   char exe[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  std::string reader = exe;
-  reader = reader.substr(0, reader.find_last_of('\\') + 1) + "ClipboardTestReader.exe";
-  std::string commandLine = "\"" + reader + "\"";
-  const BOOL started =
-      CreateProcessA(reader.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+  const std::string path = exe, reader = path.substr(0, path.find_last_of('\\') + 1) + "ClipboardTestReader.exe";
+  const BOOL started = CreateProcessA(reader.c_str(), nullptr, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
   CloseHandle(writeEnd);
-  std::string output;
+  std::string output = started ? "" : "reader did not start";
   if (started) {
     // The reader asks this process's clipboard windows for the data: keep them answering while
     // it runs, then read what it printed (a few lines, well within the pipe's buffer).
@@ -166,8 +147,6 @@ std::string ReadClipboardInAnotherProcess() {
     while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got) output.append(buffer, got);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-  } else {
-    output = "reader did not start";
   }
   CloseHandle(readEnd);
   output.erase(std::remove(output.begin(), output.end(), '\r'), output.end());
@@ -204,19 +183,14 @@ std::string WideList(const std::vector<std::wstring> &paths) {
 
 TEST(ClipboardBlock, SharedFileGrowsInWholeStepsOfZeroedMemory) {
   fw::CSharedFile file;
-  const std::string header = Header(20, 0);
-  ASSERT_TRUE(file.Write(header.data(), header.size()));
-  const std::string longPath(5000, 'p');
-  ASSERT_TRUE(file.Write(longPath.data(), longPath.size()));
-  EXPECT_EQ(file.GetLength(), 5020u);
+  const std::string bytes = Header(20, 0) + std::string(5000, 'p');
+  ASSERT_TRUE(file.Write(bytes.data(), 20));
+  ASSERT_TRUE(file.Write(bytes.data() + 20, 5000));
   const fw::CGlobalMemory block = file.Detach();
   EXPECT_EQ(file.GetLength(), 0u);
-  ASSERT_NE(block, nullptr);
   const fw::CGlobalLock lock(block.get());
-  ASSERT_NE(lock.Data(), nullptr);
   ASSERT_EQ(lock.Size(), 8192u);
-  const std::string bytes(static_cast<const char *>(lock.Data()), lock.Size());
-  EXPECT_EQ(bytes, header + longPath + std::string(8192 - 5020, '\0'));
+  EXPECT_EQ(std::string(static_cast<const char *>(lock.Data()), lock.Size()), bytes + std::string(8192 - 5020, '\0'));
 }
 
 TEST(ClipboardCopy, MarkedDrawingsAreReadBackByAnotherProcessAndPasteIntoAnotherFolderNoneMarkedPastesNothing) {

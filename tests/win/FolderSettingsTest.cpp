@@ -1,7 +1,6 @@
 // The folder settings dialog, opened from the tree's menu in a browse call and answered by a
-// watcher: what it shows for the folder's "datains.ini", what accepting writes or deletes, the
-// empty layer refused with an alert in front of the dialog, a file that cannot be written, the
-// host's colour dialog accepted and cancelled, a folder path too long, and the browse result.
+// watcher: what it shows and writes for the folder's "datains.ini", its alerts, the browse result;
+// and where the host's colour dialog and alerts that it opens are placed.
 #include "ScratchFolder.h"
 #include "TreeWatch.h"
 
@@ -69,60 +68,48 @@ class FolderSettings : public BrowseTest {};
 // browse then returns: an untouched value stays as the file had it, a command as long as the
 // loader reads back, and nothing lost when the settings go or the file cannot be written.
 TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
+  const COLORREF white = RGB(255, 255, 255), red = RGB(255, 0, 0), green = RGB(0, 255, 0);
   const Case cases[] = {
-      {"no file, accepted at once", nullptr, false, nullptr, {true, false, false, false, "", "", RGB(255, 255, 255)}, std::nullopt,
-       nullptr, "", "", ""},
-      {"WALLS in colour 1; colour 3 cancelled, then taken",
-       kWallsWithOther, false,
-       [](HWND d) {
+      {"no file, accepted at once", nullptr, false, nullptr, {true, false, false, false, "", "", white}, std::nullopt, nullptr,
+       "", "", ""},
+      {"WALLS in colour 1; colour 3 cancelled, then taken", kWallsWithOther, false,
+       [&](HWND d) {
          PickColor(d, 0);
-         EXPECT_EQ(SwatchColor(d), RGB(255, 0, 0)) << "cancelled";
+         EXPECT_EQ(SwatchColor(d), red) << "cancelled";
          PickColor(d, 3);
-         EXPECT_EQ(SwatchColor(d), RGB(0, 255, 0)) << "accepted";
+         EXPECT_EQ(SwatchColor(d), green) << "accepted";
          SetDlgItemTextA(d, kCommand, "MYCMD");
        },
-       {false, true, true, false, "WALLS", "", RGB(255, 0, 0)},
-       "[Other]\r\nKey=kept\r\n\r\n[Default Parameters]\r\nLayer=WALLS\r\nLisp command=MYCMD\r\nColor=3\r\n\r\n",
-       nullptr, "WALLS", "3", "MYCMD"},
-      {"a layer without a colour keeps it missing",
-       "[Default Parameters]\r\nLayer=WALLS\r\n", false,
-       [](HWND d) { SetDlgItemTextA(d, kCommand, "X"); },
-       {false, true, true, false, "WALLS", "", RGB(255, 255, 255)},
-       "[Default Parameters]\r\nLayer=WALLS\r\nLisp command=X\r\n\r\n",
-       nullptr, "WALLS", "", "X"},
-      {"the current layer keeps the file's colour", kGreenCommand, false, nullptr,
-       {true, false, false, false, "", "GO", RGB(0, 255, 0)}, kGreenCommand, nullptr, "", "3", "GO"},
-      {"an empty layer refused",
-       nullptr, false,
-       [](HWND d) { Click(d, kUseCurrent); },
-       {true, false, false, true, "", "", RGB(255, 255, 255)},
-       std::nullopt, L"Name of layer is empty", "", "", ""},
-      {"current layer and no command remove the section, other sections stay",
-       kWallsWithOther, false,
-       [](HWND d) { Click(d, kUseCurrent); },
-       {false, true, true, false, "WALLS", "", RGB(255, 0, 0)},
-       "[Other]\r\nKey=kept\r\n\r\n", nullptr, "", "", ""},
-      {"a pasted command longer than a line takes stops where the loader reads",
-       kWallsWithOther, false,
+       {false, true, true, false, "WALLS", "", red},
+       "[Other]\r\nKey=kept\r\n\r\n[Default Parameters]\r\nLayer=WALLS\r\nLisp command=MYCMD\r\nColor=3\r\n\r\n", nullptr,
+       "WALLS", "3", "MYCMD"},
+      {"a layer without a colour keeps it missing", "[Default Parameters]\r\nLayer=WALLS\r\n", false,
+       [](HWND d) { SetDlgItemTextA(d, kCommand, "X"); }, {false, true, true, false, "WALLS", "", white},
+       "[Default Parameters]\r\nLayer=WALLS\r\nLisp command=X\r\n\r\n", nullptr, "WALLS", "", "X"},
+      {"the current layer keeps the file's colour", kGreenCommand, false, nullptr, {true, false, false, false, "", "GO", green},
+       kGreenCommand, nullptr, "", "3", "GO"},
+      {"an empty layer refused", nullptr, false, [](HWND d) { Click(d, kUseCurrent); },
+       {true, false, false, true, "", "", white}, std::nullopt, L"Name of layer is empty", "", "", ""},
+      {"current layer and no command remove the section, other sections stay", kWallsWithOther, false,
+       [](HWND d) { Click(d, kUseCurrent); }, {false, true, true, false, "WALLS", "", red}, "[Other]\r\nKey=kept\r\n\r\n",
+       nullptr, "", "", ""},
+      {"a pasted command longer than a line takes stops where the loader reads", kWallsWithOther, false,
        [](HWND d) {
          SendDlgItemMessageA(d, kCommand, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(std::string(3000, 'x').c_str()));
        },
-       {false, true, true, false, "WALLS", "", RGB(255, 0, 0)},
+       {false, true, true, false, "WALLS", "", red},
        "[Other]\r\nKey=kept\r\n\r\n[Default Parameters]\r\nLayer=WALLS\r\nLisp command=" + kLongest + "\r\nColor=1\r\n\r\n",
        nullptr, "WALLS", "1", kLongest},
-      {"a file that cannot be written stays, and so does the dialog",
-       kWallsWithOther, true,
-       [](HWND d) { SetDlgItemTextA(d, kCommand, "LOST"); },
-       {false, true, true, true, "WALLS", "", RGB(255, 0, 0)},
-       kWallsWithOther, L"The folder settings could not be saved", "WALLS", "1", ""},
+      {"a file that cannot be written stays, and so does the dialog", kWallsWithOther, true,
+       [](HWND d) { SetDlgItemTextA(d, kCommand, "LOST"); }, {false, true, true, true, "WALLS", "", red}, kWallsWithOther,
+       L"The folder settings could not be saved", "WALLS", "1", ""},
   };
   for (const Case &c : cases) {
     const ScratchFolder scratch("settings");
     const std::string settings = scratch.File("datains.ini", c.file);
     Shown shown;
     devhostClearEvents();
-    const std::string start = scratch.Path() + "\\";
-    const BrowseOutcome outcome = Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+    const BrowseOutcome outcome = Browse(BrowseArgs(scratch.Path() + "\\"), [&](HWND frame) {
       HWND dialog = OpenFolderSettings(FindTree(frame));
       if (!dialog) return PostMessageA(frame, WM_CLOSE, 0, 0), void();
       shown = Shown{IsDlgButtonChecked(dialog, kUseCurrent) == BST_CHECKED, IsWindowEnabled(GetDlgItem(dialog, kLayer)) != 0,
@@ -156,11 +143,10 @@ TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
 // and keeps it disabled until answered.
 TEST_F(FolderSettings, TheAlertIsOwnedByTheDialog) {
   const ScratchFolder scratch("alert");
-  const std::string start = scratch.Path() + "\\";
   HWND dialog = nullptr, owner = nullptr;
   bool dialogEnabled = true;
   devhostSetBatchMode(false);
-  Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+  Browse(BrowseArgs(scratch.Path() + "\\"), [&](HWND frame) {
     dialog = OpenFolderSettings(FindTree(frame));
     if (dialog) {
       Click(dialog, kUseCurrent);
@@ -196,9 +182,8 @@ TEST_F(FolderSettings, AFolderPathTooLongForItsSettingsFileIsToldNotIgnored) {
     CreateDirectoryA(folder.c_str(), nullptr);
   }
   ASSERT_EQ(folder.size(), 250u);
-  const std::string start = scratch.Path() + "\\";
   HWND dialog = nullptr;
-  Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+  Browse(BrowseArgs(scratch.Path() + "\\"), [&](HWND frame) {
     HWND tree = FindTree(frame);
     HTREEITEM item = TreeNext(tree, nullptr, TVGN_CARET);
     for (const std::string &name : names) {
@@ -233,7 +218,6 @@ void Press(WORD key, WORD held = 0) {
 TEST_F(FolderSettings, TheMenuIsForTheRowClickedOrForTheCaret) {
   const ScratchFolder scratch("rows");
   for (const char *folder : {"b", "c", "c\\sub"}) CreateDirectoryA((scratch.Path() + "\\" + folder).c_str(), nullptr);
-  const std::string start = scratch.Path() + "\\";
   auto select = [](HWND tree, HTREEITEM row) { SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(row)); };
   const struct {
     const char *name, *row;
@@ -253,7 +237,7 @@ TEST_F(FolderSettings, TheMenuIsForTheRowClickedOrForTheCaret) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+    Browse(BrowseArgs(scratch.Path() + "\\"), [&](HWND frame) {
       HWND tree = FindTree(frame);
       const HTREEITEM row = ChildNamed(tree, TreeNext(tree, nullptr, TVGN_CARET), c.row);
       if (row && c.open(tree, row)) {
@@ -268,6 +252,49 @@ TEST_F(FolderSettings, TheMenuIsForTheRowClickedOrForTheCaret) {
       const std::string file = scratch.Path() + "\\" + folder + "datains.ini";
       EXPECT_EQ(GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES, folder == std::string(c.row) + "\\") << file;
       DeleteFileA(file.c_str());
+    }
+  }
+}
+
+// Reads where the dialog opened and closes it with the button from a thread of its own, as a person would.
+std::thread CloseWhenShown(RECT &at, const char *className, const char *title, int button) {
+  return std::thread([&at, className, title, button] {
+    if (HWND dialog = WaitForWindow(className, title, 10000)) {
+      GetWindowRect(dialog, &at);
+      PostMessageA(dialog, WM_COMMAND, button, 0);
+    }
+  });
+}
+
+TEST(HostDialogs, TheColourDialogAndAlertsOpenInsideTheWorkAreaNearTheirOwner) {
+  devhostSetBatchMode(false);  // alerts as message boxes
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  // Owners in the corners, one past the top left corner, and last one the dialog fits centred on.
+  const RECT owners[] = {{work.left, work.top, work.left + 200, work.top + 100},
+                         {work.right - 200, work.bottom - 100, work.right, work.bottom},
+                         {work.left - 150, work.top - 80, work.left + 50, work.top + 20},
+                         {work.left + 100, work.top + 100, work.right - 100, work.bottom - 100}};
+  for (const RECT &owner : owners) {
+    HWND window = CreateWindowExA(0, "STATIC", "owner", WS_POPUP | WS_VISIBLE | WS_CAPTION, owner.left, owner.top,
+                                  owner.right - owner.left, owner.bottom - owner.top, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(window);
+    RECT shown[2]{}, inside{};
+    SetActiveWindow(window);
+    std::thread colours = CloseWhenShown(shown[0], "DevhostSelectColor", "Select Color", IDCANCEL);
+    int color = 7;
+    EXPECT_FALSE(acedSetColorDialog(color, false, 7));
+    colours.join();
+    SetActiveWindow(window);
+    std::thread alert = CloseWhenShown(shown[1], "#32770", "AutoCAD Message", IDOK);
+    acedAlert(L"Name of layer is empty");
+    alert.join();
+    DestroyWindow(window);
+    for (const RECT &at : shown)
+      EXPECT_TRUE(IntersectRect(&inside, &at, &work) && EqualRect(&inside, &at)) << "out of the work area, or of reach";
+    if (&owner == &owners[3]) {
+      EXPECT_NEAR((shown[0].left + shown[0].right) / 2, (owner.left + owner.right) / 2, 1);
+      EXPECT_NEAR((shown[0].top + shown[0].bottom) / 2, (owner.top + owner.bottom) / 2, 1);
     }
   }
 }

@@ -1,6 +1,5 @@
-// The preview painter on real windows: every real drawing of the fixtures, generated drawings of
-// each picture kind, hostile files, and the cache of decoded previews. Each case paints from the
-// window's WM_PAINT, as a thumbnail tile does, and reads the pixels back.
+// The preview painter on real windows, painting from WM_PAINT as a tile does: the fixtures' real
+// drawings, generated and hostile ones, and the cache of decoded previews.
 #include "../native/PreviewTestFiles.h"
 #include "ScratchFolder.h"
 #include "ScreenPixels.h"
@@ -59,11 +58,11 @@ class PreviewWindow {
   }
 
   // The window as 0x00RRGGBB pixels, top row first.
-  std::vector<uint32_t> pixels() const {
+  std::vector<DWORD> pixels() const {
     const HDC windowDc = GetDC(m_window);
     const std::vector<DWORD> pixels = DcPixels(windowDc, RECT{0, 0, m_width, m_height});
     ReleaseDC(m_window, windowDc);
-    return std::vector<uint32_t>(pixels.begin(), pixels.end());
+    return pixels;
   }
   const int m_width, m_height;
 
@@ -86,12 +85,8 @@ class PreviewWindow {
   bool m_painted = false, m_result = false;
 };
 
-struct Box {
-  int left, top, right, bottom;
-};
-
 // Pixels of the box that are not the background, and those that are.
-std::pair<size_t, size_t> countPixels(const std::vector<uint32_t> &pixels, int width, const Box &box) {
+std::pair<size_t, size_t> countPixels(const std::vector<DWORD> &pixels, int width, const RECT &box) {
   std::pair<size_t, size_t> count;
   for (int y = box.top; y < box.bottom; ++y)
     for (int x = box.left; x < box.right; ++x) ++(pixels[size_t(y) * width + x] == kBackground ? count.second : count.first);
@@ -110,12 +105,12 @@ void expectLetterbox(PreviewWindow &window, int pictureWidth, int pictureHeight)
   }
   const double scale = std::min(double(w) / pictureWidth, double(h) / pictureHeight);
   const int pw = int(pictureWidth * scale + 0.5), ph = int(pictureHeight * scale + 0.5);
-  const Box place = {(w - pw) / 2, (h - ph) / 2, (w - pw) / 2 + pw, (h - ph) / 2 + ph};
+  const RECT place = {(w - pw) / 2, (h - ph) / 2, (w - pw) / 2 + pw, (h - ph) / 2 + ph};
   const auto picture = countPixels(pixels, w, {place.left + 2, place.top + 2, place.right - 2, place.bottom - 2});
   EXPECT_GT(picture.first, 0u);
   EXPECT_LE(picture.second * 100, picture.first) << "the picture is not where it should be";
-  for (const Box &margin :
-       {Box{0, 0, w, place.top - 2}, Box{0, place.bottom + 2, w, h}, Box{0, 0, place.left - 2, h}, Box{place.right + 2, 0, w, h}})
+  for (const RECT &margin :
+       {RECT{0, 0, w, place.top - 2}, RECT{0, place.bottom + 2, w, h}, RECT{0, 0, place.left - 2, h}, RECT{place.right + 2, 0, w, h}})
     EXPECT_EQ(countPixels(pixels, w, margin).first, 0u)
         << "margin " << margin.left << "," << margin.top << "-" << margin.right << "," << margin.bottom;
 }
@@ -150,24 +145,20 @@ TEST(PreviewPainter, EveryFixtureInWideAndTallWindows) {
   }
 }
 
-TEST(PreviewPainter, APictureThatDoesNotDecodeGivesWayToTheNext) {
+TEST(PreviewPainter, APictureThatDoesNotDecodeGivesWayToTheNextHostileDrawingsShowNothing) {
   ScratchFolder temp("preview");
   PreviewWindow window(100, 100);
   const auto colourShown = [&](const char *name, const std::vector<previewtest::Entry> &entries) {
     EXPECT_TRUE(window.show(Write(temp, name, previewtest::buildDrawing(entries))));
     return window.pixels()[50 * 100 + 50];
   };
-  const uint32_t red = 0xFF0000, green = 0x00FF00;
+  const DWORD red = 0xFF0000, green = 0x00FF00;
   Bytes brokenPng = solid(true, red);
   brokenPng.resize(brokenPng.size() / 2);
   EXPECT_EQ(colourShown("a.dwg", {previewtest::headerData(), {2, solid(false, green)}, {6, solid(true, red)}}), red)
       << "PNG first";
   EXPECT_EQ(colourShown("c.dwg", {previewtest::headerData(), {6, brokenPng}, {2, solid(false, green)}}), green);
-}
 
-TEST(PreviewPainter, HostileOrMissingDrawingsLeaveTheBackground) {
-  ScratchFolder temp("preview");
-  PreviewWindow window(200, 150);
   Bytes pastEnd = previewtest::buildDrawing({previewtest::headerData(), {2, lineArt(false, 40, 30)}});
   previewtest::set32(pastEnd, previewtest::kDirectoryAddress + 21 + 9 + 5, 0x7FFFFFFF);
   Bytes pngBomb = lineArt(true, 40, 30);

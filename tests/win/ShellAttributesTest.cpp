@@ -1,7 +1,5 @@
-// What the module asks the shell: the children button of a shell item before its children are
-// known, from what its folder reports when asked (a shell reports only the attributes it is
-// asked for); and the start folder's shell path, put together from the names the shell really
-// gives (Wine's here).
+// What the module asks the shell: the children button of an item from what its folder reports when
+// asked, and the start folder's shell path from the names the shell really gives (Wine's here).
 #include "explorer/ShellAttributes.h"
 #include "host/StartShellPath.h"
 

@@ -1,38 +1,23 @@
-// The folder tree of a browse call: the Desktop as its single root, the walk along a start
-// folder typed in another letter case and along the remembered path, the scanned folder as the
-// current directory, siblings in the shell's order, the button of a folder found empty, and the
-// folders that labels do not reach opened by their item ids.
+// The folder tree of a browse call: its single root, the walk to the start folder or along the
+// remembered path, the current directory, the shell's order, buttons, icons and scroll position.
 #include "ScratchFolder.h"
 #include "TreeWatch.h"
 
 #include <gtest/gtest.h>
 #include <shellapi.h>
 #include <shlobj.h>
-#include <shlwapi.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <fstream>
 
 namespace {
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
-std::string DesktopName() {
-  IShellFolder *desktop = nullptr;
-  SHGetDesktopFolder(&desktop);
-  ITEMIDLIST empty{};
-  STRRET name{};
-  char text[MAX_PATH] = "";
-  if (SUCCEEDED(desktop->GetDisplayNameOf(&empty, SHGDN_INFOLDER, &name))) StrRetToBufA(&name, &empty, text, MAX_PATH);
-  desktop->Release();
-  return text;
-}
-
 using ShellTree = BrowseTest;
+
+std::string CurrentDirectory() {
+  char directory[MAX_PATH] = "";
+  GetCurrentDirectoryA(MAX_PATH, directory);
+  return directory;
+}
 
 // The system's small-icon index of a path as the shell gives it, or of any folder (generic).
 int OwnIcon(const std::string &path) {
@@ -95,11 +80,9 @@ IconRows ReadIconRows(HWND tree, HTREEITEM parent, const std::string &folder, in
 // Waits until no row on screen shows the generic icon any more.
 IconRows UntilOwnIconsOnScreen(HWND tree, HTREEITEM parent, const std::string &folder, int generic) {
   const WaitingFor waiting("the rows on screen to show their own icons");
-  IconRows rows = ReadIconRows(tree, parent, folder, generic);
-  for (int waited = 0; rows.genericOnScreen > 0 && waited < 20000; waited += 50) {
+  IconRows rows;
+  for (int waited = 0; (rows = ReadIconRows(tree, parent, folder, generic)).genericOnScreen > 0 && waited < 20000; waited += 50)
     Sleep(50);
-    rows = ReadIconRows(tree, parent, folder, generic);
-  }
   return rows;
 }
 
@@ -119,9 +102,8 @@ TEST_F(ShellTree, RowsOnScreenGetTheirOwnIconsAfterALoadAndOnlyThey) {
   const int generic = GenericFolderIcon();
   ASSERT_NE(OwnIcon(plans + "\\f10"), generic) << "the shell shows no icon of its own for these folders";
 
-  const std::string start = plans + "\\";
   IconRows loaded, scrolled;
-  const BrowseOutcome outcome = Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+  const BrowseOutcome outcome = Browse(BrowseArgs(plans + "\\"), [&](HWND frame) {
     HWND tree = FindTree(frame);
     HTREEITEM caret = TreeNext(tree, nullptr, TVGN_CARET);
     loaded = UntilOwnIconsOnScreen(tree, caret, plans, generic);
@@ -157,19 +139,17 @@ TEST_F(ShellTree, TheDesktopIsTheSingleRootTheTreeOpensAlongTheStartFolderInAnyC
   CreateDirectoryA(plans.c_str(), nullptr);
   for (const char *name : {"b", "A", "C"}) CreateDirectoryA((plans + "\\" + name).c_str(), nullptr);
   std::string upper = plans + "\\";
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  CharUpperA(upper.data());
 
   for (const std::string &start : {upper, std::string()}) {
     std::string selected, current, highlighted, emptyButton = "?";
     std::vector<std::string> roots, children;
-    Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+    Browse(BrowseArgs(start), [&](HWND frame) {
       HWND tree = FindTree(frame);
       roots = ChildTexts(tree, nullptr);
       HTREEITEM caret = TreeNext(tree, nullptr, TVGN_CARET);
       selected = ItemText(tree, caret);
-      char directory[MAX_PATH] = "";
-      GetCurrentDirectoryA(MAX_PATH, directory);
-      current = directory;
+      current = CurrentDirectory();
       children = ChildTexts(tree, caret);
       SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(ChildNamed(tree, caret, "b")));
       highlighted = ItemText(tree, TreeNext(tree, nullptr, TVGN_DROPHILITE));
@@ -184,9 +164,9 @@ TEST_F(ShellTree, TheDesktopIsTheSingleRootTheTreeOpensAlongTheStartFolderInAnyC
       PostMessageA(frame, WM_CLOSE, 0, 0);
     });
     const char *how = start.empty() ? "remembered path" : "start folder";
-    EXPECT_EQ(roots, std::vector<std::string>{DesktopName()}) << how;
+    EXPECT_EQ(roots, std::vector<std::string>{"Desktop"}) << how;
     EXPECT_EQ(selected, "Plans") << how;
-    EXPECT_EQ(Lower(current), Lower(plans)) << how;
+    EXPECT_STRCASEEQ(current.c_str(), plans.c_str()) << how;
     EXPECT_EQ(children, (std::vector<std::string>{"A", "b", "C"})) << how << ": the shell's order";
     EXPECT_EQ(highlighted, "b") << how << ": the highlight follows the folder chosen";
     EXPECT_EQ(emptyButton, "0") << how << ": a fixed-drive folder found empty";
@@ -213,16 +193,14 @@ TEST_F(ShellTree, FoldersTheLabelsDoNotReachOpenByTheirIds) {
     SCOPED_TRACE(c.name);
     m_state.Write(c.state);
     std::string selected, current;
-    Browse(BrowseArgs(std::wstring(c.start.begin(), c.start.end()).c_str()), [&](HWND frame) {
+    Browse(BrowseArgs(c.start), [&](HWND frame) {
       HWND tree = FindTree(frame);
       selected = ItemText(tree, TreeNext(tree, nullptr, TVGN_CARET));
-      char directory[MAX_PATH] = "";
-      GetCurrentDirectoryA(MAX_PATH, directory);
-      current = directory;
+      current = CurrentDirectory();
       PostMessageA(frame, WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(selected, c.selected);
-    EXPECT_EQ(Lower(current), Lower(scratch.Path() + "\\" + c.folder));
+    EXPECT_STRCASEEQ(current.c_str(), (scratch.Path() + "\\" + c.folder).c_str());
   }
 }
 
@@ -233,9 +211,8 @@ TEST_F(ShellTree, ResizingThePaneKeepsTheScrollPosition) {
   const std::string plans = scratch.Path() + "\\Plans";
   CreateDirectoryA(plans.c_str(), nullptr);
   for (int i = 0; i < 60; ++i) CreateDirectoryA((plans + "\\f" + std::to_string(10 + i)).c_str(), nullptr);
-  const std::string start = plans + "\\";
   std::string before, after;
-  Browse(BrowseArgs(std::wstring(start.begin(), start.end()).c_str()), [&](HWND frame) {
+  Browse(BrowseArgs(plans + "\\"), [&](HWND frame) {
     HWND tree = FindTree(frame);
     const HTREEITEM scrolledTo = ChildNamed(tree, TreeNext(tree, nullptr, TVGN_CARET), "f20");
     SendMessageA(tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(scrolledTo));

@@ -1,6 +1,5 @@
-// The thumbnail view of a browse call on real windows: the ring of tiles and its geometry,
-// scrolling by keys, wheel and scroll bar, picture sizes, marks and both context menus, accept,
-// search, rename and the tooltip's text. A watcher thread acts on the windows as a person would.
+// The thumbnail view of a browse call on real windows, acted on by a watcher thread as a person
+// would: the ring of tiles, scrolling, picture sizes, marks, both menus, search, rename, tooltip.
 #include "ScratchFolder.h"
 #include "ViewWatch.h"
 
@@ -48,7 +47,6 @@ std::vector<std::string> Drawings(int first, int count, int records, int digits 
   return names;
 }
 
-// Sizes the frame so that the view's client area is width x height.
 void SizeView(HWND frame, int width, int height) {
   RECT client, window;
   GetClientRect(ViewOf(frame), &client);
@@ -61,14 +59,13 @@ bool AcceptEnabled(HWND frame) { return SendMessageA(ToolBars(frame)[1], TB_ISBU
 
 class ThumbView : public BrowseTest {
  protected:
-  // Browses the scratch folder, or the one given, with the given picture size; the watcher's view is
-  // width x height.
+  // Browses the scratch folder, or the one given, with the picture size; the view is width x height.
   BrowseOutcome Run(int width, int height, const std::function<void(HWND frame, HWND view)> &watcher, int pictureWidth = 0,
                     int pictureHeight = 0, bool cancel = true, std::string folder = {}) {
     m_state.Write("[Size]\r\nSplitterSize=120\r\nWindowWidth=1000\r\nWindowHeight=700\r\n\r\n[View]\r\nPictureWidth=" +
                   std::to_string(pictureWidth) + "\r\nPictureHeight=" + std::to_string(pictureHeight) + "\r\nSort=0\r\n");
     folder = (folder.empty() ? Folder() : folder) + "\\";
-    return Browse(BrowseArgs(std::wstring(folder.begin(), folder.end()).c_str()), [&](HWND frame) {
+    return Browse(BrowseArgs(folder), [&](HWND frame) {
       SizeView(frame, width, height);
       WaitForSteadyFocus(frame);
       Sync(SearchBox(frame));
@@ -104,8 +101,7 @@ TEST_F(ThumbView, KeysWheelAndScrollBarKeepEveryVisibleRowFilled) {
     SendMessageA(SearchBox(frame), WM_SETTEXT, 0, LPARAM("d119"));  // the last row at the top
     EXPECT_EQ(Names(view), Drawings(116, 4, 120));
     // The ring has wrapped several times: a click marks the drawing the tile shows.
-    for (const Tile &tile : Tiles(view))
-      if (tile.name == "d117.dwg") Post(frame, tile.hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
+    Post(frame, TileNamed(view, "d117.dwg").hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
     SendMessageA(frame, WM_COMMAND, kCopy, 0);
     EXPECT_EQ(ClipboardPaths(), std::vector<std::string>{Folder() + "\\d117.dwg"});
   });
@@ -298,21 +294,16 @@ void StartRename(HWND frame, HWND caption) {
 }
 bool ReadOnly(HWND edit) { return (GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) != 0; }
 
-// The message box of a refused rename once it shows: its text; then OK is pressed.
-std::string AnswerRefusal(const std::function<void()> &whileShown) {
+// The message box of a refused rename once it shows: its text; then OK is pressed, and the box
+// is gone and the focus given on inside the frame before the next click.
+std::string AnswerRefusal(HWND frame, const std::function<void()> &whileShown) {
   HWND box = WaitForWindow("#32770", "Rename", 10000);
   if (!box) return "(no message)";
   whileShown();
   std::string text;
-  for (HWND child = FindWindowExA(box, nullptr, "Static", nullptr); child; child = FindWindowExA(box, child, "Static", nullptr))
-    text += WindowText(child);
-  const DWORD thread = GetWindowThreadProcessId(box, nullptr);
+  for (HWND child : Children(box, "Static")) text += WindowText(child);
   SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-  // The box gone and the focus given on inside the frame before the next click.
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  for (int waited = 0; waited < 5000 && (IsWindow(box) || (GetGUIThreadInfo(thread, &info), !info.hwndFocus)); waited += 10)
-    Sleep(10);
+  for (int waited = 0; waited < 5000 && (IsWindow(box) || !FocusOf(frame)); waited += 10) Sleep(10);
   return text;
 }
 
@@ -325,14 +316,9 @@ TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndEditingKeysMoveTheCaretOfACap
   const char *separator = "cannot contain \\, / or :";
   // Each rule once (every name of each rule: PlainFileNameTest), both ways a name could lead out of the folder.
   const std::vector<std::pair<std::string, const char *>> refused{
-      {"", "empty"},
-      {"..\\" + outside, separator},
-      {"c:" + outside, separator},
-      {"con.dwg", "name devices"},
-      {"plan.", "end with a dot or a space"},
-      {"a<b.dwg", "control characters or any of"},
-      {"d005.dwg", "\"d005.dwg\" is already in this folder"},
-      {"good.dwg", nullptr}};
+      {"", "empty"},          {"..\\" + outside, separator},        {"c:" + outside, separator},
+      {"con.dwg", "name devices"}, {"plan.", "end with a dot or a space"}, {"a<b.dwg", "control characters or any of"},
+      {"d005.dwg", "\"d005.dwg\" is already in this folder"},      {"good.dwg", nullptr}};
   MakeDrawings(12);
   std::vector<std::string> renamed = Drawings(0, 12, 12);
   renamed.erase(renamed.begin() + 4);
@@ -351,7 +337,7 @@ TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndEditingKeysMoveTheCaretOfACap
       if (!rule) break;
       // Refusing an existing name, the message's own loop runs a sort that builds every tile anew.
       const bool rebuilt = typed == "d005.dwg";
-      const std::string message = AnswerRefusal([&] {
+      const std::string message = AnswerRefusal(frame, [&] {
         if (rebuilt) SendMessageA(frame, WM_COMMAND, kSortByName, 0);
       });
       Sync(SearchBox(frame));
@@ -504,9 +490,7 @@ TEST_F(ThumbView, TheThumbJumpsToItsRowOfAHundredThousandAndTheLineKeysGoOnFromT
         ASSERT_NEAR(row, kLastTop / 2, 1);
         // While dragged the thumb names its row and leaves the tiles; let go, the rows are built there.
         Post(frame, view, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, middle));
-        char status[64] = "";
-        SendMessageA(FindWindowExA(frame, nullptr, STATUSCLASSNAMEA, nullptr), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(status));
-        EXPECT_EQ(status, drawings(row * 4, 1)[0]);
+        EXPECT_EQ(StatusText(frame), drawings(row * 4, 1)[0]);
         EXPECT_EQ(Names(view), drawings(0, 16));
         Post(frame, view, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, middle));
         ASSERT_EQ(Names(view), drawings(row * 4, 16));

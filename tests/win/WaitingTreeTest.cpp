@@ -1,6 +1,5 @@
-// The loading protocol on a real tree control: the placeholder, the animation thread with its
-// tick and progress steps, the join before the children show, the children button, no second
-// load of an item that has children, and no load beside a running one or without its placeholder.
+// The loading protocol on a real tree control: the placeholder, the animation thread and its join
+// before the children show, the children button, and no load beside a running one.
 #include "explorer/HourglassFX.h"
 #include "explorer/ProgressFX.h"
 #include "explorer/WaitingTreeCtrl.h"
@@ -177,9 +176,7 @@ TEST_F(WaitingTree, LoadsBehindThePlaceholderAndJoinsTheAnimationBeforeShowing) 
   EXPECT_EQ(icon.right, text.left - 3);
   EXPECT_EQ(icon.right - icon.left, GetSystemMetrics(SM_CXSMICON));
 
-  int count = 0;
-  for (HTREEITEM child = m_tree.GetChildItem(folder); child; child = m_tree.GetNextSiblingItem(child)) ++count;
-  EXPECT_EQ(count, 12);
+  EXPECT_EQ(ItemCount(folder), 12);
   EXPECT_EQ(ChildrenButton(folder), 1);
 }
 

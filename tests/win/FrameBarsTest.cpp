@@ -1,15 +1,16 @@
-// The top tool bar, dragged by its gripper with real input, docks on any side of the frame
-// beside the panes and the bottom bar, keeps its search box working there, stays put when let go
-// away from every side, and opens on the same side in the next browse of the same host.
+// The frame's tool bars with real input, read back from the screen: the top bar, dragged by its
+// gripper, docks on any side, keeps its search box working and keeps its side for the next browse;
+// the bottom bar's captions show again after a squeeze by the size grip, the accept caption enabled
+// with its button.
 #include "PointerInput.h"
 #include "ScratchFolder.h"
+#include "ScreenPixels.h"
 #include "ViewWatch.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int kAccept = 32795, kCancel = 32796;
-
 RECT ScreenRect(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
@@ -92,12 +93,11 @@ TEST_F(TopBarDock, DraggedByItsGripperItDocksOnEverySideAndKeepsItForTheNextBrow
   folder.File("datains.ini", ("[Default Parameters]\r\nLayer=" + layer + "\r\n").c_str());
   m_state.Write("[Size]\r\nSplitterSize=150\r\nWindowWidth=1000\r\nWindowHeight=700\r\n");
   const std::string start = folder.Path() + "\\", found = start + "plan2.dwg";
-  const std::wstring wideStart(start.begin(), start.end());
   // Dropped at the middle, away from every side, the bar stays where it was.
   const std::pair<const char *, const char *> rows[] = {
       {"right", "right"}, {"bottom", "bottom"}, {"top", "top"}, {"left", "left"}, {"middle", "left"}};
   bool marked = false;
-  const BrowseOutcome first = Browse(BrowseArgs(wideStart.c_str()), [&](HWND frame) {
+  const BrowseOutcome first = Browse(BrowseArgs(start), [&](HWND frame) {
     EXPECT_EQ(SideOf(frame), "top");
     for (const auto &[droppedAt, expected] : rows) {
       const RECT area = DockArea(frame);
@@ -121,7 +121,7 @@ TEST_F(TopBarDock, DraggedByItsGripperItDocksOnEverySideAndKeepsItForTheNextBrow
     for (char key : std::string("plan2")) PostMessageA(box, WM_CHAR, key, 0);
     WaitUntil("the search to choose plan2.dwg", [&] { return WindowText(frame) == found; });
     marked = TileNamed(ViewOf(frame), "plan2.dwg").marked;
-    PostMessageA(frame, WM_COMMAND, kAccept, 0);
+    PostMessageA(frame, WM_COMMAND, ID_BROWSE_ACCEPT, 0);
   });
   ASSERT_TRUE(first.watcherFoundFrame);
   EXPECT_TRUE(marked) << "the found drawing's tile is not marked";
@@ -130,13 +130,80 @@ TEST_F(TopBarDock, DraggedByItsGripperItDocksOnEverySideAndKeepsItForTheNextBrow
   EXPECT_EQ(first.texts[1], std::wstring(layer.begin(), layer.end()));
 
   std::string reopenedOn;
-  Browse(BrowseArgs(wideStart.c_str()), [&](HWND frame) {
+  Browse(BrowseArgs(start), [&](HWND frame) {
     reopenedOn = SideOf(frame);
     ExpectLaidOutWithoutOverlap(frame, reopenedOn);
-    PostMessageA(frame, WM_COMMAND, kCancel, 0);
+    PostMessageA(frame, WM_COMMAND, ID_BROWSE_CANCEL, 0);
   });
   EXPECT_EQ(reopenedOn, "left") << "the next browse opens with the bar where the user left it";
   EXPECT_EQ(m_state.Read().find("Dock"), std::string::npos) << "the side is the host's to keep, not the state file's";
 }
 
+// Dark pixels inside the window on the screen: the captions' letters and the buttons' pictures.
+int InkOn(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  int ink = 0;
+  for (DWORD pixel : ScreenPixels(rect)) ink += (pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16) < 200;
+  return ink;
+}
+
+// The ink once the frame's thread has painted what it was asked to (or what it shows after 10 s).
+int SettledInk(HWND frame, HWND bar, int wanted) {
+  int ink = 0;
+  for (int waited = 0; waited < 10000; waited += 50) {
+    SendMessageA(frame, WM_NULL, 0, 0);
+    ink = InkOn(bar);
+    if (ink >= wanted) break;
+    Sleep(50);
+  }
+  return ink;
+}
+
+class BottomBar : public BrowseTest {};
+
+TEST_F(BottomBar, ShowsItsCaptionsAgainAfterTheFrameWasSqueezedAndEnlarged) {
+  m_state.Write("[Size]\r\nSplitterSize=200\r\nWindowWidth=900\r\nWindowHeight=600\r\n");
+  Browse(BrowseArgs(L""), [](HWND frame) {
+    const std::vector<HWND> bars = ToolBars(frame);
+    ASSERT_EQ(bars.size(), 2u);
+    HWND bottom = bars[1];
+    // The buttons take their first states once the frame is idle (Insert starts enabled, then
+    // greys): the ink is taken when three reads in a row agree.
+    int shown = SettledInk(frame, bottom, 1);
+    for (int same = 0, waited = 0; same < 3 && waited < 10000; waited += 100) {
+      Sleep(100);
+      SendMessageA(frame, WM_NULL, 0, 0);
+      const int now = InkOn(bottom);
+      same = now == shown ? same + 1 : 0;
+      shown = now;
+    }
+    ASSERT_GT(shown, 20) << "the bar's captions never showed";
+    SetWindowPos(frame, nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    // Its size grip, the lower right corner, dragged as far in as it goes and back out.
+    for (const int way : {-1, 1}) {
+      RECT rect{};
+      GetWindowRect(frame, &rect);
+      Drag(frame, POINT{rect.right - 2, rect.bottom - 2}, POINT{rect.right - 2 + way * 800, rect.bottom - 2 + way * 560});
+    }
+    EXPECT_GE(SettledInk(frame, bottom, shown), shown) << "the bar is blank after the frame grew again";
+    PostMessageA(frame, WM_COMMAND, ID_BROWSE_CANCEL, 0);
+  });
+}
+
+TEST_F(BottomBar, TheAcceptCaptionIsDrawnEnabledWhenTheRememberedDrawingIsFoundAtTheStart) {
+  const ScratchFolder folder("bottombar");
+  folder.File("a.dwg", "");
+  m_state.Write("[CurrentPath]\r\nPath=\r\nName=a.dwg\r\nShellPath=\r\n\r\n[Size]\r\nSplitterSize=200\r\n"
+                "WindowWidth=900\r\nWindowHeight=600\r\n");
+  Browse(BrowseArgs(folder.Path() + "\\"), [](HWND frame) {
+    HWND bottom = ToolBars(frame).at(1);
+    ASSERT_TRUE(SendMessageA(bottom, TB_ISBUTTONENABLED, ID_BROWSE_ACCEPT, 0)) << "the remembered drawing was not found";
+    HWND caption = FindWindowExA(bottom, nullptr, "Static", nullptr);  // the accept caption comes first
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(IsWindowEnabled(caption));
+    EXPECT_GT(SettledInk(frame, caption, 20), 20) << "the caption reads as disabled";
+    PostMessageA(frame, WM_COMMAND, ID_BROWSE_CANCEL, 0);
+  });
+}
 }  // namespace
