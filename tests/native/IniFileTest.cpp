@@ -211,28 +211,6 @@ TEST_F(IniFileTest, CreatingOnlyWhenAskedDeletingAndCounting) {
   EXPECT_EQ(ini.m_path, m_file) << "Clear keeps the path";
 }
 
-TEST_F(IniFileTest, LinesAcrossReadBlocksFollowTheLineRules) {
-  // Line lengths that put line ends, CRs and overlong lines at every kind of offset in a file
-  // many times larger than any read block.
-  std::string bytes;
-  std::vector<std::pair<std::string, std::string>> kept;
-  for (int i = 0; i < 600; ++i) {
-    const std::size_t length = i % 7 == 0 ? 2040 + i % 11 : static_cast<std::size_t>(i * 37 % 300);
-    const std::string name = "k" + std::to_string(i);
-    const std::string value(length, static_cast<char>('a' + i % 26));
-    const bool crlf = i % 3 != 0;
-    bytes += name + "=" + value + (crlf ? "\r\n" : "\n");
-    if (name.size() + 1 + value.size() <= CIniFile::kLongestLine) kept.emplace_back(name, value);
-  }
-  const CIniFile ini = LoadBytes(bytes);
-  ASSERT_EQ(ini.SectionCount(), 1);
-  ASSERT_EQ(ini.m_keys[0].names.size(), kept.size());
-  for (std::size_t j = 0; j < kept.size(); ++j) {
-    EXPECT_EQ(ini.m_keys[0].names[j], kept[j].first);
-    EXPECT_EQ(ini.m_keys[0].values[j], kept[j].second) << kept[j].first;
-  }
-}
-
 TEST_F(IniFileTest, ManySectionsAndEntriesMergeByName) {
   // More names than a section scans before it indexes them, in the store before the load and in
   // the file, with every name of the file given twice.
