@@ -1,10 +1,29 @@
 #include "explorer/WaitingTreeCtrl.h"
 
+#include <array>
+
 namespace {
 // Tolerance of the multimedia timer, in milliseconds.
 constexpr UINT kTimerResolution = 5;
 
 bool IsCode(const NMHDR *header, UINT ansi, UINT wide) { return header->code == ansi || header->code == wide; }
+
+// Which scroll bars the window shows, and their ranges, pages and positions.
+std::array<int, 9> ScrollBarsState(HWND window) {
+  std::array<int, 9> state{static_cast<int>(GetWindowLongA(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL))};
+  size_t next = 1;
+  for (const int bar : {SB_HORZ, SB_VERT}) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    GetScrollInfo(window, bar, &info);
+    state[next++] = info.nMin;
+    state[next++] = info.nMax;
+    state[next++] = static_cast<int>(info.nPage);
+    state[next++] = info.nPos;
+  }
+  return state;
+}
 }  // namespace
 
 CWaitingTreeCtrl::CWaitingTreeCtrl() = default;
@@ -151,8 +170,21 @@ void CWaitingTreeCtrl::RunLoading(HTREEITEM item) {
     }
   }
   DropSnapshot();
-  SetRedraw(true);
+  RedrawLoaded();
   m_bLoading = false;
+}
+
+// Drawing comes back on while the window is hidden from drawing, as the default handling of
+// WM_SETREDRAW hides it: the tree lays out its new items and sets its scroll bars several times
+// over, and would draw the bars at once each time, a few milliseconds each where they are
+// themed. The next paint draws them once, if they changed, with the rest of the tree.
+void CWaitingTreeCtrl::RedrawLoaded() {
+  const auto scrollBars = ScrollBarsState(m_hWnd);
+  ::DefWindowProcA(m_hWnd, WM_SETREDRAW, FALSE, 0);
+  SetRedraw(true);
+  ::DefWindowProcA(m_hWnd, WM_SETREDRAW, TRUE, 0);
+  const UINT frame = ScrollBarsState(m_hWnd) != scrollBars ? RDW_FRAME : 0;
+  ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | frame);
 }
 
 void CWaitingTreeCtrl::StartAnimation() {

@@ -87,4 +87,6 @@ class CWaitingTreeCtrl : public fw::CTreeCtrl {
   void TakeSnapshot();
   void DropSnapshot();
   void SetRedraw(bool redraw) { SendMessage(WM_SETREDRAW, redraw ? TRUE : FALSE); }
+  // Turns drawing back on after a load, the scroll bars drawn once by the next paint.
+  void RedrawLoaded();
 };
