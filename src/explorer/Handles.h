@@ -30,6 +30,7 @@ namespace handles {
 inline void CloseKernel(HANDLE handle) { CloseHandle(handle); }
 inline void DeleteBrush(HBRUSH brush) { DeleteObject(brush); }
 inline void DeleteBitmap(HBITMAP bitmap) { DeleteObject(bitmap); }
+inline void DeleteRegion(HRGN region) { DeleteObject(region); }
 inline void KillTimer(UINT id) { timeKillEvent(id); }
 inline void DestroyCursorHandle(HCURSOR cursor) { DestroyCursor(cursor); }
 }  // namespace handles
@@ -37,6 +38,7 @@ inline void DestroyCursorHandle(HCURSOR cursor) { DestroyCursor(cursor); }
 using KernelHandle = UniqueHandle<HANDLE, handles::CloseKernel>;
 using BrushHandle = UniqueHandle<HBRUSH, handles::DeleteBrush>;
 using BitmapHandle = UniqueHandle<HBITMAP, handles::DeleteBitmap>;
+using RegionHandle = UniqueHandle<HRGN, handles::DeleteRegion>;
 using TimerHandle = UniqueHandle<UINT, handles::KillTimer>;
 using CursorHandle = UniqueHandle<HCURSOR, handles::DestroyCursorHandle>;
 

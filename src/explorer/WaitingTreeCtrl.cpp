@@ -9,8 +9,11 @@ constexpr UINT kTimerResolution = 5;
 bool IsCode(const NMHDR *header, UINT ansi, UINT wide) { return header->code == ansi || header->code == wide; }
 
 // Which scroll bars the window shows, and their ranges, pages and positions.
-std::array<int, 9> ScrollBarsState(HWND window) {
-  std::array<int, 9> state{static_cast<int>(GetWindowLongA(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL))};
+using ScrollBars = std::array<int, 9>;
+constexpr size_t kHorizontalPosition = 4, kVerticalPosition = 8;
+
+ScrollBars ScrollBarsState(HWND window) {
+  ScrollBars state{static_cast<int>(GetWindowLongA(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL))};
   size_t next = 1;
   for (const int bar : {SB_HORZ, SB_VERT}) {
     SCROLLINFO info{};
@@ -170,21 +173,40 @@ void CWaitingTreeCtrl::RunLoading(HTREEITEM item) {
     }
   }
   DropSnapshot();
-  RedrawLoaded();
+  RedrawLoaded(item);
   m_bLoading = false;
 }
 
 // Drawing comes back on while the window is hidden from drawing, as the default handling of
 // WM_SETREDRAW hides it: the tree lays out its new items and sets its scroll bars several times
 // over, and would draw the bars at once each time, a few milliseconds each where they are
-// themed. The next paint draws them once, if they changed, with the rest of the tree.
-void CWaitingTreeCtrl::RedrawLoaded() {
-  const auto scrollBars = ScrollBarsState(m_hWnd);
+// themed. The next paint draws what the load changed: the rows from the loaded item down, and
+// the scroll bars if they changed; the rows above show what they showed, unless the tree
+// scrolled meanwhile.
+void CWaitingTreeCtrl::RedrawLoaded(HTREEITEM item) {
+  const ScrollBars before = ScrollBarsState(m_hWnd);
+  const HTREEITEM firstVisible = GetNextItem(nullptr, TVGN_FIRSTVISIBLE);
   ::DefWindowProcA(m_hWnd, WM_SETREDRAW, FALSE, 0);
   SetRedraw(true);
   ::DefWindowProcA(m_hWnd, WM_SETREDRAW, TRUE, 0);
-  const UINT frame = ScrollBarsState(m_hWnd) != scrollBars ? RDW_FRAME : 0;
-  ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | frame);
+  const ScrollBars after = ScrollBarsState(m_hWnd);
+  const bool scrolled = after[kHorizontalPosition] != before[kHorizontalPosition] ||
+                        after[kVerticalPosition] != before[kVerticalPosition] ||
+                        GetNextItem(nullptr, TVGN_FIRSTVISIBLE) != firstVisible;
+  RECT changed{}, row{};
+  GetClientRect(&changed);
+  if (!scrolled && item != TVI_ROOT && GetItemRect(item, &row, FALSE) && row.top > 0 && row.top < changed.bottom)
+    changed.top = row.top;
+  RECT window{};
+  ::GetWindowRect(m_hWnd, &window);
+  ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT *>(&window), 2);
+  // In client coordinates, the frame lies outside the client area: with the bars, it is redrawn.
+  const RegionHandle region(after != before ? CreateRectRgnIndirect(&window) : CreateRectRgnIndirect(&changed));
+  if (after != before) {
+    const RegionHandle unchanged(CreateRectRgn(changed.left, 0, changed.right, changed.top));
+    CombineRgn(region.Get(), region.Get(), unchanged.Get(), RGN_DIFF);
+  }
+  ::RedrawWindow(m_hWnd, nullptr, region.Get(), RDW_INVALIDATE | RDW_ERASE | (after != before ? RDW_FRAME : 0));
 }
 
 void CWaitingTreeCtrl::StartAnimation() {

@@ -87,6 +87,7 @@ class CWaitingTreeCtrl : public fw::CTreeCtrl {
   void TakeSnapshot();
   void DropSnapshot();
   void SetRedraw(bool redraw) { SendMessage(WM_SETREDRAW, redraw ? TRUE : FALSE); }
-  // Turns drawing back on after a load, the scroll bars drawn once by the next paint.
-  void RedrawLoaded();
+  // Turns drawing back on after `item` was loaded; the next paint draws what changed, the scroll
+  // bars once.
+  void RedrawLoaded(HTREEITEM item);
 };
