@@ -3,6 +3,7 @@
 // picture size.
 //   WindowProbe tree-item TITLE-PREFIX [ROWS]  the tree's selected item, or the one ROWS visible rows below it
 //   WindowProbe tile TITLE-PREFIX NAME         the tile above the caption box that shows NAME
+//   WindowProbe renaming TITLE-PREFIX NAME     the caption box that shows NAME, once it has the keyboard
 // The explorer is the visible top-level window whose title starts with TITLE-PREFIX. Places are
 // printed as "X Y WIDTH HEIGHT" on the screen. What is not found is said on standard error, with
 // exit code 1.
@@ -145,15 +146,26 @@ int Tile(HWND frame, const std::string &name) {
   return Fail("no tile above the caption box of " + name);
 }
 
+// A rename takes the keyboard a message or two after F2: keys typed before then go to the view.
+int Renaming(HWND frame, const std::string &name) {
+  HWND caption = Caption(frame, name);
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  if (!caption || !GetGUIThreadInfo(GetWindowThreadProcessId(frame, nullptr), &thread) || thread.hwndFocus != caption)
+    return Fail("the caption box of " + name + " does not have the keyboard");
+  return Print(ScreenRect(caption));
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 3) return Fail("usage: WindowProbe tree-item|tile TITLE-PREFIX [ARGUMENT]");
+  if (argc < 3) return Fail("usage: WindowProbe tree-item|tile|renaming TITLE-PREFIX [ARGUMENT]");
   const std::string what = argv[1];
   HWND frame = FindFrame(argv[2]);
   if (!frame) return Fail(std::string("no visible window titled ") + argv[2] + "...");
   const char *argument = argc > 3 ? argv[3] : nullptr;
   if (what == "tree-item") return TreeItem(frame, argument ? std::atoi(argument) : 0);
   if (what == "tile" && argument) return Tile(frame, argument);
+  if (what == "renaming" && argument) return Renaming(frame, argument);
   return Fail("unknown question " + what);
 }

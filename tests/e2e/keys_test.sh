@@ -42,6 +42,7 @@ check "Tab and Shift+Tab reach the accept button, and Enter there accepts" "$(re
 
 browse ""
 keys "$frame" Tab Right F2
+locate editing renaming "$drive" "${names[0]}"
 # The caption box has the keyboard now: typed straight at it, as a person goes on typing.
 xdotool key --delay 250 End shift+Home
 xdotool type --delay 60 keyed
