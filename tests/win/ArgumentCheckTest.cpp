@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace {
 const wchar_t *const kMissing = L"\nMissing parametrs\n";
@@ -22,26 +23,9 @@ class ArgumentCheck : public ::testing::Test {
     EXPECT_EQ(devhostLiveResbufCount(), m_liveBefore) << "a node was left unreleased";
   }
 
-  // Calls Lumvex with the chain and returns what the host was asked, in order.
-  std::vector<HostEvent> Call(resbuf *args) {
-    devhostClearEvents();
-    EXPECT_TRUE(devhostInvoke(L"Lumvex", args));
-    return HostEvents();
-  }
-
-  // A well-typed call opens the explorer: a watcher cancels it as soon as it shows.
-  std::vector<HostEvent> CallAndCancel(resbuf *args) {
-    devhostClearEvents();
-    const BrowseOutcome outcome = Browse(args, [](HWND frame) { PostMessageA(frame, WM_COMMAND, 32796, 0); });
-    EXPECT_TRUE(outcome.watcherFoundFrame);
-    m_resultKind = outcome.resultKind;
-    return HostEvents();
-  }
-
   StateFileGuard m_state;
   LoadedModule m_module;
   long m_liveBefore = 0;
-  int m_resultKind = 0;
 };
 
 // The arguments are checked one by one. Missing ones, or a first one of the wrong type, print,
@@ -70,35 +54,37 @@ TEST_F(ArgumentCheck, MissingArgumentsAndWrongTypesInTheOrderOfWhereTheCheckStop
       {acutBuildList(RTSHORT, 0, RTSTR, L"x", 0), releasedFirst(2)},
       {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSHORT, 1, 0), releasedFirst(3)}};
   for (const auto &[args, events] : rows) {
-    EXPECT_EQ(Call(args), events);
+    devhostClearEvents();
+    EXPECT_TRUE(devhostInvoke(L"Lumvex", args));
+    EXPECT_EQ(HostEvents(), events);
     EXPECT_EQ(devhostResultKind(), RTNONE);
   }
 }
 
-TEST_F(ArgumentCheck, WellTypedCallReleasesItsArgumentsAndGivesNilWhenCancelled) {
-  const std::pair<resbuf *, int> rows[] = {
-      {acutBuildList(RTSHORT, 0, RTSHORT, -3, RTSTR, L"", RTSTR, L"", RTSTR, L"", 0), 5},
-      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTSTR, L"", RTSHORT, 7, RTSTR, L"x", 0), 7}};
-  for (const auto &[args, nodes] : rows) {
-    EXPECT_EQ(CallAndCancel(args), (std::vector<HostEvent>{Released(nodes)}));
-    EXPECT_EQ(m_resultKind, RTNIL);
+// A well-typed call opens the explorer, which a watcher cancels as soon as it shows; texts
+// longer than the bottom bar's caption buffers are cut, not overrun.
+TEST_F(ArgumentCheck, WellTypedCallReleasesItsArgumentsCutsOverlongTextsAndGivesNilWhenCancelled) {
+  const std::wstring longText(5000, L'x'), longFolder = L"C:\\" + std::wstring(4000, L'd') + L"\\";
+  const std::vector<std::string> usual{"Ok", "Cancel"}, cut(2, std::string(55, 'x'));  // 56-byte buffers
+  const std::tuple<resbuf *, int, std::vector<std::string>> rows[] = {
+      {acutBuildList(RTSHORT, 0, RTSHORT, -3, RTSTR, L"", RTSTR, L"", RTSTR, L"", 0), 5, usual},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTSTR, L"", RTSHORT, 7, RTSTR, L"x", 0), 7, usual},
+      {acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, longFolder.c_str(), RTSTR, longText.c_str(), RTSTR, longText.c_str(), 0), 5,
+       cut}};
+  for (const auto &[args, nodes, captions] : rows) {
+    std::vector<std::string> shown;
+    devhostClearEvents();
+    const BrowseOutcome outcome = Browse(args, [&](HWND frame) {
+      const std::vector<HWND> bars = ToolBars(frame);
+      for (HWND caption : bars.size() == 2 ? Children(bars[1], "STATIC") : std::vector<HWND>{})
+        shown.push_back(WindowText(caption));
+      PostMessageA(frame, WM_COMMAND, 32796, 0);
+    });
+    EXPECT_TRUE(outcome.watcherFoundFrame);
+    EXPECT_EQ(HostEvents(), (std::vector<HostEvent>{Released(nodes)}));
+    EXPECT_EQ(outcome.resultKind, RTNIL);
+    EXPECT_EQ(shown, captions);
   }
-}
-
-TEST_F(ArgumentCheck, OverlongTextsAreCutNotOverrun) {
-  const std::wstring longText(5000, L'x');
-  const std::wstring longFolder = L"C:\\" + std::wstring(4000, L'd') + L"\\";
-  std::vector<std::string> captions;
-  devhostClearEvents();
-  Browse(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, longFolder.c_str(), RTSTR, longText.c_str(), RTSTR, longText.c_str(), 0),
-         [&](HWND frame) {
-           const std::vector<HWND> bars = ToolBars(frame);
-           if (bars.size() == 2)
-             for (HWND caption : Children(bars[1], "STATIC")) captions.push_back(WindowText(caption));
-           PostMessageA(frame, WM_COMMAND, 32796, 0);
-         });
-  EXPECT_EQ(HostEvents(), (std::vector<HostEvent>{Released(5)}));
-  EXPECT_EQ(captions, (std::vector<std::string>(2, std::string(55, 'x')))) << "cut to the 56-byte caption buffers";
 }
 
 TEST(ModuleEntry, LoadingDeclaresTheModuleUnloadableAndMdiAwareAndRegistersTheDataManager) {

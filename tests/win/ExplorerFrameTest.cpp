@@ -108,13 +108,6 @@ TEST_F(ExplorerFrame, LayoutAcceleratorsMenuPromptsAndTheViewMenu) {
   DestroyWindow(host);
   ASSERT_TRUE(outcome.watcherFoundFrame);
   EXPECT_EQ(outcome.resultKind, RTNIL);
-
-  std::vector<std::string> captions;  // without caption texts
-  Browse(acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, L"", RTSTR, L"", RTSTR, L"", 0), [&](HWND frame) {
-    captions = Texts(Children(ToolBars(frame).back(), "STATIC"));
-    Command(frame, kCancel);
-  });
-  EXPECT_EQ(captions, (std::vector<std::string>{"Ok", "Cancel"}));
 }
 
 TEST_F(ExplorerFrame, SortMenuChecksTheKeyAndTheSortCommandsSetIt) {
