@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <memory>
+
 namespace {
 constexpr int kAccept = 32795, kCancel = 32796, kSortByName = 32799, kSortByDate = 32788, kSortBySize = 32789;
 constexpr int kAppExit = 0xE141, kViewToolbar = 0xE800, kViewStatusBar = 0xE801, kEditPaste = 0xE125;
@@ -38,20 +40,6 @@ std::vector<std::string> Texts(const std::vector<HWND> &windows) {
   return texts;
 }
 
-// Each caption of the bottom bar is centred over its button and narrower than it.
-void ExpectCaptionsOverTheirButtons(HWND bar) {
-  const std::vector<HWND> captions = Children(bar, "STATIC");
-  ASSERT_EQ(captions.size(), 2u);
-  for (int i = 0; i < 2; ++i) {
-    RECT caption, button;
-    GetWindowRect(captions[i], &caption);
-    SendMessageA(bar, TB_GETITEMRECT, 2 * i, reinterpret_cast<LPARAM>(&button));
-    MapWindowPoints(bar, nullptr, reinterpret_cast<POINT *>(&button), 2);
-    EXPECT_NEAR((caption.left + caption.right) / 2, (button.left + button.right) / 2, 1) << "caption " << i;
-    EXPECT_LT(caption.right - caption.left, button.right - button.left) << "caption " << i;
-  }
-}
-
 // The frame as it first shows; then F6, the frame's accelerator for the next pane, pressed in
 // the left pane inside the modal loop; the menu prompts in the status bar; and the View menu's
 // commands, which hide the top tool bar and the status bar.
@@ -62,8 +50,16 @@ void LookAtTheFrame(HWND frame) {
   EXPECT_EQ(ToolBarIds(bars[0]), (std::vector<int>{32771, 0, 32774, 0, 32775, 0, 32782, 0, 32804, 32790, 32805}));
   EXPECT_EQ(ToolBarIds(bars[1]), (std::vector<int>{kAccept, 0, kCancel}));
   EXPECT_EQ(Texts(Children(bars[0], "STATIC")), (std::vector<std::string>{"Search:", " Layer name:"}));
-  EXPECT_EQ(Texts(Children(bars[1], "STATIC")), (std::vector<std::string>{"Insert", "Close"}));
-  ExpectCaptionsOverTheirButtons(bars[1]);
+  const std::vector<HWND> captions = Children(bars[1], "STATIC");
+  EXPECT_EQ(Texts(captions), (std::vector<std::string>{"Insert", "Close"}));
+  for (size_t i = 0; i < captions.size(); ++i) {  // each centred over its button and narrower than it
+    RECT caption, button;
+    GetWindowRect(captions[i], &caption);
+    SendMessageA(bars[1], TB_GETITEMRECT, 2 * i, reinterpret_cast<LPARAM>(&button));
+    MapWindowPoints(bars[1], nullptr, reinterpret_cast<POINT *>(&button), 2);
+    EXPECT_NEAR((caption.left + caption.right) / 2, (button.left + button.right) / 2, 1) << "caption " << i;
+    EXPECT_LT(caption.right - caption.left, button.right - button.left) << "caption " << i;
+  }
   EXPECT_FALSE(SendMessageA(bars[1], TB_ISBUTTONENABLED, kAccept, 0)) << "nothing is chosen yet";
   HWND status = FindWindowExA(frame, nullptr, STATUSCLASSNAMEA, nullptr);
   EXPECT_EQ(SendMessageA(status, SB_GETPARTS, 0, 0), 4);
@@ -196,15 +192,12 @@ TEST_F(ExplorerFrame, AcceptReturnsThePathWithTheFolderSettingsOrThreeEmptyTexts
 TEST_F(ExplorerFrame, PasteRescansTheFolderAndShowsItInTheTitleAndItsLayerInTheLabel) {
   ScratchFolder source("paste-source");
   const std::string drawing = source.File("door.dwg", "AC1018");
-  struct Case {
-    const char *settings;  // nullptr: no datains.ini
-    const char *label;
-  };
-  for (const Case &c :
-       {Case{nullptr, " Layer name: Current"}, Case{"[Default Parameters]\r\nLayer=WALLS\r\n", " Layer name: WALLS"}}) {
+  const std::pair<const char *, const char *> rows[] = {{nullptr, " Layer name: Current"},  // no datains.ini
+                                                        {"[Default Parameters]\r\nLayer=WALLS\r\n", " Layer name: WALLS"}};
+  for (const auto &[settings, shownLabel] : rows) {
     ScratchFolder target("paste-target");
     const std::string folder = target.Path();
-    if (c.settings) target.File("datains.ini", c.settings);
+    if (settings) target.File("datains.ini", settings);
     // The folder of the last browse, as the tree names it: the browse opens there.
     m_state.Write(StateFile(0, 0, 0, folder, "", "Desktop\\My Computer\\ (C:)" + folder.substr(2)));
     SetCurrentDirectoryA(folder.c_str());
@@ -218,10 +211,15 @@ TEST_F(ExplorerFrame, PasteRescansTheFolderAndShowsItInTheTitleAndItsLayerInTheL
       Command(frame, kCancel);
     });
     SetCurrentDirectoryA(StateFileGuard::Narrow(ProgramFolder()).c_str());
-    EXPECT_EQ(label, c.label);
+    EXPECT_EQ(label, shownLabel);
     EXPECT_EQ(title, folder);
     EXPECT_NE(GetFileAttributesA((folder + "\\door.dwg").c_str()), INVALID_FILE_ATTRIBUTES) << "the drawing was pasted";
   }
+}
+
+using HookHandle = std::unique_ptr<HHOOK__, decltype(&UnhookWindowsHookEx)>;
+HookHandle HookThisThread(int kind, HOOKPROC hook) {
+  return {SetWindowsHookExA(kind, hook, nullptr, GetCurrentThreadId()), UnhookWindowsHookEx};
 }
 
 std::vector<RECT> g_shownAt;  // the frame's rectangle after each change while it was shown
@@ -250,13 +248,12 @@ TEST_F(FrameFirstShow, ShowsOnlyAtItsRememberedPlaceOrMaximised) {
     g_shownAt.clear();
     RECT final{};
     bool zoomed = false;
-    const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, RecordFramePlaces, nullptr, GetCurrentThreadId());
+    const HookHandle hook = HookThisThread(WH_CALLWNDPROCRET, RecordFramePlaces);
     Browse(BrowseArgs(L""), [&](HWND frame) {
       GetWindowRect(frame, &final);
       zoomed = IsZoomed(frame);
       PostMessageA(frame, WM_CLOSE, 0, 0);
     });
-    UnhookWindowsHookEx(hook);
     EXPECT_EQ(zoomed, size == 5000);
     if (size == 600) {
       EXPECT_EQ(Size(final), "600x600");
@@ -266,29 +263,16 @@ TEST_F(FrameFirstShow, ShowsOnlyAtItsRememberedPlaceOrMaximised) {
   }
 }
 
-// Refuses on this thread the creation of every window of one class.
-class RefusedWindowClass {
- public:
-  explicit RefusedWindowClass(const char *className) : m_hook(nullptr) {
-    s_className = className;
-    m_hook = SetWindowsHookExA(WH_CBT, Hook, nullptr, GetCurrentThreadId());
-  }
-  ~RefusedWindowClass() { UnhookWindowsHookEx(m_hook); }
-  RefusedWindowClass(const RefusedWindowClass &) = delete;
-  RefusedWindowClass &operator=(const RefusedWindowClass &) = delete;
+const char *g_refusedClass = "";
 
- private:
-  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
-    char name[64] = "";
-    if (code == HCBT_CREATEWND && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
-        lstrcmpiA(name, s_className) == 0)
-      return 1;
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
-
-  static inline const char *s_className = nullptr;
-  HHOOK m_hook;
-};
+// Refuses the creation of every window of the class g_refusedClass.
+LRESULT CALLBACK RefuseClass(int code, WPARAM wParam, LPARAM lParam) {
+  char name[64] = "";
+  if (code == HCBT_CREATEWND && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
+      lstrcmpiA(name, g_refusedClass) == 0)
+    return 1;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 using ExplorerBuildFailure = BrowseTest;
 
@@ -303,7 +287,8 @@ TEST_F(ExplorerBuildFailure, BrowseEndsAsCancelledWithTheHostEnabledAndTheStateU
     m_state.Write(remembered);
     int resultKind = 0;
     {
-      RefusedWindowClass refuse(refused);
+      g_refusedClass = refused;
+      const HookHandle refuse = HookThisThread(WH_CBT, RefuseClass);
       const WaitingFor waiting(std::string("the browse to return at once without a window of ") + refused);
       EXPECT_TRUE(devhostInvoke(L"Lumvex", BrowseArgs(L"")));
       resultKind = devhostResultKind();
