@@ -33,21 +33,6 @@ int OwnIcon(const std::string &path) {
   return info.iIcon;
 }
 
-int GenericFolderIcon() {
-  SHFILEINFOA info{};
-  SHGetFileInfoA("folder", FILE_ATTRIBUTE_DIRECTORY, &info, sizeof info,
-                 SHGFI_USEFILEATTRIBUTES | SHGFI_SYSICONINDEX | SHGFI_SMALLICON);
-  return info.iIcon;
-}
-
-int ItemImage(HWND tree, HTREEITEM item) {
-  TVITEMA query{};
-  query.mask = TVIF_IMAGE;
-  query.hItem = item;
-  SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&query));
-  return query.iImage;
-}
-
 bool OnScreen(HWND tree, HTREEITEM item) {
   RECT row{}, client{};
   std::memcpy(&row, &item, sizeof item);  // TVM_GETITEMRECT takes the item in the rectangle
@@ -61,35 +46,36 @@ struct IconRows {
   std::string wrong;  // a row with neither icon
 };
 
-IconRows ReadIconRows(HWND tree, HTREEITEM parent, const std::string &folder, int generic) {
-  IconRows rows;
-  for (HTREEITEM item = TreeNext(tree, parent, TVGN_CHILD); item; item = TreeNext(tree, item, TVGN_NEXT)) {
-    const std::string name = ItemText(tree, item);
-    const int image = ItemImage(tree, item), own = OwnIcon(folder + "\\" + name);
-    const bool onScreen = OnScreen(tree, item);
-    if (image == own)
-      ++(onScreen ? rows.ownOnScreen : rows.ownOffScreen);
-    else if (image == generic)
-      ++(onScreen ? rows.genericOnScreen : rows.genericOffScreen);
-    else
-      rows.wrong = name + " shows icon " + std::to_string(image);
-  }
-  return rows;
-}
-
-// Waits until no row on screen shows the generic icon any more.
+// Read once no row on screen shows the generic icon any more.
 IconRows UntilOwnIconsOnScreen(HWND tree, HTREEITEM parent, const std::string &folder, int generic) {
   const WaitingFor waiting("the rows on screen to show their own icons");
-  IconRows rows;
-  for (int waited = 0; (rows = ReadIconRows(tree, parent, folder, generic)).genericOnScreen > 0 && waited < 20000; waited += 50)
+  for (int waited = 0;; waited += 50) {
+    IconRows rows;
+    for (HTREEITEM item = TreeNext(tree, parent, TVGN_CHILD); item; item = TreeNext(tree, item, TVGN_NEXT)) {
+      TVITEMA query{};
+      query.mask = TVIF_IMAGE;
+      query.hItem = item;
+      SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&query));
+      const std::string name = ItemText(tree, item);
+      const bool onScreen = OnScreen(tree, item);
+      if (query.iImage == OwnIcon(folder + "\\" + name))
+        ++(onScreen ? rows.ownOnScreen : rows.ownOffScreen);
+      else if (query.iImage == generic)
+        ++(onScreen ? rows.genericOnScreen : rows.genericOffScreen);
+      else
+        rows.wrong = name + " shows icon " + std::to_string(query.iImage);
+    }
+    if (rows.genericOnScreen == 0 || waited >= 20000) return rows;
     Sleep(50);
-  return rows;
+  }
 }
 
 // Folders with icons of their own (desktop.ini): a load shows the generic folder icon, and then
 // the rows on screen get their own icons, and only they. Pending icons harm nothing when their
-// rows are scrolled away, collapsed or deleted, or the explorer closes.
-TEST_F(ShellTree, RowsOnScreenGetTheirOwnIconsAfterALoadAndOnlyThey) {
+// rows are scrolled away, collapsed or deleted, or the explorer closes. A drag of the splitter
+// resizes the tree's pane: the tree stays where the person scrolled it, even with the folder
+// shown out of sight.
+TEST_F(ShellTree, RowsOnScreenGetTheirOwnIconsAfterALoadAndOnlyTheyAndResizingKeepsTheScrollPosition) {
   m_state.Write("[Size]\r\nSplitterSize=260\r\nWindowWidth=1000\r\nWindowHeight=700\r\n");
   const ScratchFolder scratch("icons");
   const std::string plans = scratch.Path() + "\\Plans";
@@ -99,10 +85,14 @@ TEST_F(ShellTree, RowsOnScreenGetTheirOwnIconsAfterALoadAndOnlyThey) {
     CreateDirectoryA(folder.c_str(), nullptr);
     std::ofstream(folder + "\\desktop.ini", std::ios::binary) << "[.ShellClassInfo]\r\nIconFile=shell32.dll\r\nIconIndex=8\r\n";
   }
-  const int generic = GenericFolderIcon();
+  SHFILEINFOA info{};  // the generic folder icon
+  SHGetFileInfoA("folder", FILE_ATTRIBUTE_DIRECTORY, &info, sizeof info,
+                 SHGFI_USEFILEATTRIBUTES | SHGFI_SYSICONINDEX | SHGFI_SMALLICON);
+  const int generic = info.iIcon;
   ASSERT_NE(OwnIcon(plans + "\\f10"), generic) << "the shell shows no icon of its own for these folders";
 
   IconRows loaded, scrolled;
+  std::string afterResize;
   const BrowseOutcome outcome = Browse(BrowseArgs(plans + "\\"), [&](HWND frame) {
     HWND tree = FindTree(frame);
     HTREEITEM caret = TreeNext(tree, nullptr, TVGN_CARET);
@@ -119,6 +109,10 @@ TEST_F(ShellTree, RowsOnScreenGetTheirOwnIconsAfterALoadAndOnlyThey) {
     scrolled = UntilOwnIconsOnScreen(tree, caret, plans, generic);
 
     scrollTo("f30");
+    RECT pane;
+    GetClientRect(GetParent(tree), &pane);
+    SetWindowPos(GetParent(tree), nullptr, 0, 0, pane.right + 40, pane.bottom, SWP_NOMOVE | SWP_NOZORDER);
+    afterResize = ItemText(tree, TreeNext(tree, nullptr, TVGN_FIRSTVISIBLE));
     PostMessageA(frame, WM_CLOSE, 0, 0);
   });
   EXPECT_EQ(loaded.wrong, "");
@@ -129,6 +123,7 @@ TEST_F(ShellTree, RowsOnScreenGetTheirOwnIconsAfterALoadAndOnlyThey) {
   EXPECT_EQ(scrolled.wrong, "");
   EXPECT_EQ(scrolled.genericOnScreen, 0);
   EXPECT_GT(scrolled.ownOnScreen + scrolled.ownOffScreen, loaded.ownOnScreen) << "the rows scrolled to got theirs too";
+  EXPECT_EQ(afterResize, "f30") << "the pane's resize kept the tree where it was scrolled";
   EXPECT_EQ(outcome.resultKind, RTNIL) << "closed with icons pending, the browse ends as cancelled";
 }
 
@@ -204,27 +199,4 @@ TEST_F(ShellTree, FoldersTheLabelsDoNotReachOpenByTheirIds) {
   }
 }
 
-// A drag of the splitter resizes the tree's pane: the tree stays where the person scrolled it,
-// even with the folder shown out of sight.
-TEST_F(ShellTree, ResizingThePaneKeepsTheScrollPosition) {
-  const ScratchFolder scratch("scroll");
-  const std::string plans = scratch.Path() + "\\Plans";
-  CreateDirectoryA(plans.c_str(), nullptr);
-  for (int i = 0; i < 60; ++i) CreateDirectoryA((plans + "\\f" + std::to_string(10 + i)).c_str(), nullptr);
-  std::string before, after;
-  Browse(BrowseArgs(plans + "\\"), [&](HWND frame) {
-    HWND tree = FindTree(frame);
-    const HTREEITEM scrolledTo = ChildNamed(tree, TreeNext(tree, nullptr, TVGN_CARET), "f20");
-    SendMessageA(tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(scrolledTo));
-    before = ItemText(tree, TreeNext(tree, nullptr, TVGN_FIRSTVISIBLE));
-    HWND pane = GetParent(tree);
-    RECT rect;
-    GetClientRect(pane, &rect);
-    SetWindowPos(pane, nullptr, 0, 0, rect.right + 40, rect.bottom, SWP_NOMOVE | SWP_NOZORDER);
-    after = ItemText(tree, TreeNext(tree, nullptr, TVGN_FIRSTVISIBLE));
-    PostMessageA(frame, WM_CLOSE, 0, 0);
-  });
-  EXPECT_EQ(before, "f20");
-  EXPECT_EQ(after, "f20");
-}
 }  // namespace
