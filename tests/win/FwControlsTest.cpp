@@ -16,6 +16,7 @@
 #include <commctrl.h>
 #include <winspool.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -36,37 +37,21 @@ void Pump(DWORD milliseconds = 50) {
 
 // The top-level window the test's input is meant for. Other programs' windows may show up on
 // the same display at any time, so it is raised above them before every input.
-HWND &InputWindow() {
-  static HWND window = nullptr;
-  return window;
-}
+HWND g_inputWindow = nullptr;
 
 void RaiseInputWindow() {
-  if (!IsWindow(InputWindow())) return;
-  SetWindowPos(InputWindow(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  if (GetForegroundWindow() != InputWindow()) SetForegroundWindow(InputWindow());
+  if (!IsWindow(g_inputWindow)) return;
+  SetWindowPos(g_inputWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (GetForegroundWindow() != g_inputWindow) SetForegroundWindow(g_inputWindow);
 }
 
-// Pumps messages until `done` holds; input reaches the window system's queue at its own pace on
-// a busy machine, but a condition that has not come after five seconds fails the case.
-template <class Condition>
-void PumpUntil(const char *what, Condition done) {
-  const WaitingFor waiting(what);
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > 5000) {
-      ADD_FAILURE() << "gave up waiting for " << what;
-      return;
-    }
-    Pump(10);
-  }
-}
-
-// Moves the pointer over the raised input window, as a mouse would.
+// Moves the pointer over the raised input window, as a mouse would; this thread's messages are
+// dispatched while the input reaches the window system's queue at its own pace.
 void MouseTo(POINT screen) {
   RaiseInputWindow();
   MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
-  PumpUntil("the pointer to reach its point", [&] {
+  WaitUntil("the pointer to reach its point", [&] {
+    Pump(10);
     POINT now{};
     GetCursorPos(&now);
     return abs(now.x - screen.x) <= 1 && abs(now.y - screen.y) <= 1;
@@ -78,8 +63,10 @@ void MouseTo(POINT screen) {
 void MouseButton(bool down) {
   RaiseInputWindow();
   MouseInput(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
-  PumpUntil(down ? "the left button to be down" : "the left button to be up",
-            [&] { return (GetKeyState(VK_LBUTTON) < 0) == down; });
+  WaitUntil(down ? "the left button to be down" : "the left button to be up", [&] {
+    Pump(10);
+    return (GetKeyState(VK_LBUTTON) < 0) == down;
+  });
   Pump();
 }
 
@@ -97,7 +84,7 @@ class TopWindow : public fw::CWnd {
     const RECT place{40, 40, 40 + width, 40 + height};
     if (!CreateEx(0, nullptr, "fw test", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, place, static_cast<HWND>(nullptr), 0))
       return FALSE;
-    InputWindow() = m_hWnd;
+    g_inputWindow = m_hWnd;
     RaiseInputWindow();
     return TRUE;
   }
@@ -106,14 +93,9 @@ class TopWindow : public fw::CWnd {
 class Parent : public TopWindow {
  public:
   BOOL OnCmdMsg(UINT id, int code, fw::CCmdUI *cmdUI) override {
-    if (code == fw::CN_UPDATE_COMMAND_UI) {
-      for (UINT disabled : disabledCommands)
-        if (id == disabled) {
-          cmdUI->Enable(FALSE);
-          return TRUE;
-        }
-    }
-    return FALSE;
+    if (code != fw::CN_UPDATE_COMMAND_UI || std::count(disabledCommands.begin(), disabledCommands.end(), id) == 0) return FALSE;
+    cmdUI->Enable(FALSE);
+    return TRUE;
   }
 
   std::vector<UINT> disabledCommands;
@@ -169,12 +151,6 @@ TEST_F(StatusBarTest, PanesFollowTheIndicatorsAndKeyIndicatorsShowOnlyWhileTheir
   bar.OnUpdateCmdUI(&parent);
   EXPECT_EQ("", Shown(2));
   SetToggles(false, false, false);
-}
-
-POINT CursorPosition() {
-  POINT at{};
-  GetCursorPos(&at);
-  return at;
 }
 
 RECT PaneRect(const fw::CSplitterWnd &splitter, int col) {
@@ -238,9 +214,11 @@ TEST_F(SplitterTest, DraggingTheBarWithTheMouseSetsTheFirstColumnsWidth) {
   const COLORREF before[2] = {GetPixel(dc, 215, 200), GetPixel(dc, 216, 200)};
   MouseButton(true);
   EXPECT_EQ(splitter.GetSafeHwnd(), GetCapture());
-  const POINT start = CursorPosition();
+  POINT start{}, end{};
+  GetCursorPos(&start);
   MouseTo(POINT{bar.x + 60, bar.y + 30});
-  const int moved = CursorPosition().x - start.x;  // 60, give or take the pointer's rounding
+  GetCursorPos(&end);
+  const int moved = end.x - start.x;  // 60, give or take the pointer's rounding
   ASSERT_NEAR(60, moved, 1);
   const COLORREF during[2] = {GetPixel(dc, 215, 200), GetPixel(dc, 216, 200)};
   EXPECT_TRUE(before[0] != during[0] || before[1] != during[1]);
