@@ -57,19 +57,8 @@ struct DialogWindow {
   ~DialogWindow() {
     if (hwnd) DestroyWindow(hwnd);
   }
-  std::vector<HWND> Children() const {
-    std::vector<HWND> children;
-    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) children.push_back(child);
-    return children;
-  }
   const HWND hwnd;
 };
-
-std::wstring TextOf(HWND window) {
-  wchar_t text[256] = L"";
-  GetWindowTextW(window, text, 256);
-  return text;
-}
 
 std::wstring ClassOf(HWND window) {
   wchar_t name[64] = L"";
@@ -86,25 +75,23 @@ int TextRoom(HWND control) {
   RECT client{};
   GetClientRect(control, &client);
   if (ClassOf(control) != L"Button") return client.right;
-  switch (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) {
-    case BS_CHECKBOX:
-    case BS_AUTOCHECKBOX:
-    case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON: return client.right - GetSystemMetrics(SM_CXMENUCHECK) - 4;
-    default: return client.right - 2 * GetSystemMetrics(SM_CXEDGE);
-  }
+  const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
+  const bool box = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+  return client.right - (box ? GetSystemMetrics(SM_CXMENUCHECK) + 4 : 2 * GetSystemMetrics(SM_CXEDGE));
 }
 
 // The about box also names the release, from the same version as the module's resource, and
-// shows its icon.
-TEST(Dialogs, EveryTextFitsItsControlAtTheDialogFontAndTheAboutBoxNamesTheRelease) {
+// shows its icon; Tab walks the folder settings in the order of their layout from the check box.
+TEST(Dialogs, EveryTextFitsItsControlAtTheDialogFontTheAboutBoxNamesTheReleaseAndTheTabOrder) {
   std::vector<std::wstring> aboutTexts;
   for (int id : {IDD_ABOUTBOX, IDD_FOLDER_SETTINGS}) {
     DialogWindow dialog(id);
     ASSERT_TRUE(dialog.hwnd) << "dialog " << id;
     const auto font = reinterpret_cast<HFONT>(SendMessageW(dialog.hwnd, WM_GETFONT, 0, 0));
-    for (HWND control : dialog.Children()) {
-      const std::wstring text = TextOf(control);
+    for (HWND control = GetWindow(dialog.hwnd, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+      wchar_t buffer[256] = L"";
+      GetWindowTextW(control, buffer, 256);
+      const std::wstring text = buffer;
       if (id == IDD_ABOUTBOX) aboutTexts.push_back(IsIcon(control) ? L"(icon)" : text);
       const std::wstring kind = ClassOf(control);
       if (text.empty() || IsIcon(control) || (kind != L"Static" && kind != L"Button")) continue;
@@ -120,22 +107,19 @@ TEST(Dialogs, EveryTextFitsItsControlAtTheDialogFontAndTheAboutBoxNamesTheReleas
       EXPECT_LE(needed.right, TextRoom(control)) << "dialog " << id << ": \"" << shown << "\" is clipped";
       EXPECT_LE(needed.bottom, client.bottom) << "dialog " << id << ": \"" << shown << "\" is cut at the bottom";
     }
+    if (id == IDD_ABOUTBOX) continue;
+    std::vector<int> order;
+    HWND first = GetNextDlgTabItem(dialog.hwnd, nullptr, FALSE);
+    for (HWND at = first; at && order.size() < 10; at = GetNextDlgTabItem(dialog.hwnd, at, FALSE)) {
+      order.push_back(GetDlgCtrlID(at));
+      if (GetNextDlgTabItem(dialog.hwnd, at, FALSE) == first) break;
+    }
+    EXPECT_EQ(order,
+              (std::vector<int>{IDC_USE_CURRENT_LAYER, IDC_LAYER_NAME, IDC_COLOR_SWATCH, IDC_LISP_COMMAND, IDOK, IDCANCEL}));
+    EXPECT_EQ(SendDlgItemMessageW(dialog.hwnd, IDOK, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
   }
   for (const wchar_t *shown : {L"Version " LUMVEX_VERSION_WIDE, L"(icon)"})
     EXPECT_NE(std::find(aboutTexts.begin(), aboutTexts.end(), shown), aboutTexts.end()) << shown;
-}
-
-TEST(Dialogs, TabWalksTheFolderSettingsInTheOrderOfTheirLayoutFromTheCheckBox) {
-  DialogWindow settings(IDD_FOLDER_SETTINGS);
-  ASSERT_TRUE(settings.hwnd);
-  std::vector<int> order;
-  HWND first = GetNextDlgTabItem(settings.hwnd, nullptr, FALSE);
-  for (HWND at = first; at && order.size() < 10; at = GetNextDlgTabItem(settings.hwnd, at, FALSE)) {
-    order.push_back(GetDlgCtrlID(at));
-    if (GetNextDlgTabItem(settings.hwnd, at, FALSE) == first) break;
-  }
-  EXPECT_EQ(order, (std::vector<int>{IDC_USE_CURRENT_LAYER, IDC_LAYER_NAME, IDC_COLOR_SWATCH, IDC_LISP_COMMAND, IDOK, IDCANCEL}));
-  EXPECT_EQ(SendDlgItemMessageW(settings.hwnd, IDOK, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
 }
 
 }  // namespace
