@@ -9,20 +9,8 @@
 #include <string>
 #include <vector>
 
-inline HWND FindTree(HWND frame) {
-  HWND tree = nullptr;
-  EnumChildWindows(
-      frame,
-      [](HWND child, LPARAM found) {
-        char name[32] = "";
-        GetClassNameA(child, name, sizeof name);
-        if (std::string(name) != WC_TREEVIEWA) return TRUE;
-        *reinterpret_cast<HWND *>(found) = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&tree));
-  return tree;
-}
+// The tree fills the left pane of the frame's splitter: each window has the first pane's id.
+inline HWND FindTree(HWND frame) { return GetDlgItem(GetDlgItem(GetDlgItem(frame, 0xE900), 0xE900), 0xE900); }
 
 inline HTREEITEM TreeNext(HWND tree, HTREEITEM item, UINT code) {
   return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
