@@ -263,8 +263,6 @@ TEST_F(WaitingTree, NoLoadBesideARunningOneOrWithoutItsPlaceholder) {
     m_tree.DeleteAllItems();
     m_tree.fills = 0;
     m_tree.children = 2;
-    m_tree.refusePlaceholder = false;
-    m_tree.duringFill = nullptr;
     HTREEITEM folder = Folder("folder"), other = Folder("other");
     const int before = ItemCount();
     c.act(m_tree, folder, other);
