@@ -29,8 +29,6 @@ std::string StateFile() {
   return ComposeStateFilePath(program);
 }
 
-void WriteState(const std::string &content) { std::ofstream(StateFile(), std::ios::binary) << content; }
-
 class ExplorerState : public ::testing::Test {
  protected:
   void SetUp() override { Clean(); }
@@ -64,10 +62,10 @@ TEST_F(ExplorerState, WithoutAFileTheDefaultsAreUsedAndEveryKeyIsWrittenAtTheEnd
 }
 
 TEST_F(ExplorerState, AnExistingFileKeepsItsOrderItsOtherEntriesAndItsNumbersWithinWhatCanBeShown) {
-  WriteState(
-      "[View]\r\nSort=7\r\nTheme=dark\r\nPictureHeight=200\r\n\r\n[Notes]\r\nowner=me\r\n\r\n"
-      "[CurrentPath]\r\nName=door.dwg\r\nPath=Z:\\blocks\r\n\r\n"
-      "[Size]\r\nSplitterSize=wide\r\nWindowWidth=640px\r\nWindowHeight=-3\r\n");
+  std::ofstream(StateFile(), std::ios::binary)
+      << "[View]\r\nSort=7\r\nTheme=dark\r\nPictureHeight=200\r\n\r\n[Notes]\r\nowner=me\r\n\r\n"
+         "[CurrentPath]\r\nName=door.dwg\r\nPath=Z:\\blocks\r\n\r\n"
+         "[Size]\r\nSplitterSize=wide\r\nWindowWidth=640px\r\nWindowHeight=-3\r\n";
   {
     COmbra3Doc document;
     EXPECT_EQ(Values(document), "Z:\\blocks|door.dwg||100|640|0|0|200|7") << "numbers are read as plain decimals";
@@ -90,14 +88,11 @@ std::vector<std::string> CatalogueNames() {
 // The folder's entries as the file system lists them, lowered, keeping only `wanted`.
 std::vector<std::string> ListingOrderOf(const ScratchFolder &folder, std::vector<std::string> wanted) {
   std::vector<std::string> names;
-  WIN32_FIND_DATAA entry;
-  const HANDLE find = FindFirstFileA(folder.File("*").c_str(), &entry);
-  for (bool more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileA(find, &entry)) {
-    std::string name = entry.cFileName;
+  for (const auto &entry : std::filesystem::directory_iterator(folder.Path())) {
+    std::string name = entry.path().filename().string();
     std::transform(name.begin(), name.end(), name.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
     if (std::find(wanted.begin(), wanted.end(), name) != wanted.end()) names.push_back(name);
   }
-  FindClose(find);
   return names;
 }
 
@@ -108,10 +103,6 @@ void SetLastWrite(const std::string &path, long long unixSeconds) {
   const FILETIME time{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
   SetFileTime(file, nullptr, nullptr, &time);
   CloseHandle(file);
-}
-
-void AddFile(const ScratchFolder &folder, const std::string &name, size_t size = 0, long long unixSeconds = 1500000000) {
-  SetLastWrite(folder.File(name, std::string(size, 'x').c_str()), unixSeconds);
 }
 
 class CatalogueScan : public ExplorerState {
@@ -126,9 +117,9 @@ class CatalogueScan : public ExplorerState {
 
 TEST_F(CatalogueScan, TakesDrawingsInListingOrderWithTheirTimeAndSizeUnmarked) {
   ScratchFolder folder("scan");
-  AddFile(folder, "Small.dwg", 12, 946684800);      // 2000-01-01
-  AddFile(folder, "large.dwg", 70000, 4102444800);  // 2100-01-01, past 32-bit seconds
-  AddFile(folder, "c.txt");
+  SetLastWrite(folder.File("Small.dwg", std::string(12, 'x').c_str()), 946684800);      // 2000-01-01
+  SetLastWrite(folder.File("large.dwg", std::string(70000, 'x').c_str()), 4102444800);  // 2100-01-01, past 32-bit seconds
+  folder.File("c.txt", "");
   CreateDirectoryA(folder.File("old.dwg").c_str(), nullptr);
   CreateDirectoryA(folder.File(".dwg").c_str(), nullptr);
   SetLastWrite(folder.File(".dwg"), 1234567890);  // 2009-02-13
@@ -151,7 +142,7 @@ TEST_F(CatalogueScan, TakesDrawingsInListingOrderWithTheirTimeAndSizeUnmarked) {
 
 TEST_F(CatalogueScan, EmptyUnlistableOrMissingFoldersLeaveAnEmptyCatalogue) {
   ScratchFolder folder("unlistable"), empty("empty");
-  AddFile(folder, "plan.dwg");
+  folder.File("plan.dwg", "");
   for (const std::string &path : {empty.Path(), folder.File("no such folder"), folder.File("plan.dwg")}) {
     ASSERT_TRUE(ScanFolder(folder.Path(), kDwg));
     ASSERT_EQ(g_pCatalogue->GetSize(), 1);

@@ -6,13 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <tuple>
 
 namespace {
 constexpr int kAccept = 32795, kCancel = 32796, kMarkAll = 32793, kPaste = 0xE125;
 constexpr UINT kBackgroundPaste = 2;
-
-std::wstring Wide(const std::string &text) { return std::wstring(text.begin(), text.end()); }
 
 // What the person sees of the choice: the title, Insert enabled or not, the marked tiles.
 using Choice = std::tuple<std::string, bool, std::vector<std::string>>;
@@ -33,9 +32,8 @@ void Click(HWND box, HWND window, UINT down, WPARAM buttons) {
 // Clicks the Insert button as the mouse does; a disabled one does nothing, and the browse is
 // then closed.
 void PressInsertThenClose(HWND frame) {
-  const std::vector<HWND> bars = ToolBars(frame);
-  if (bars.size() != 2) return;  // the browse has ended already
-  HWND bar = bars[1];
+  if (ToolBars(frame).size() != 2) return;  // the browse has ended already
+  HWND bar = ToolBars(frame)[1];
   RECT button{};
   SendMessageA(bar, TB_GETRECT, kAccept, reinterpret_cast<LPARAM>(&button));
   const LPARAM centre = MAKELPARAM((button.left + button.right) / 2, (button.top + button.bottom) / 2);
@@ -46,15 +44,15 @@ void PressInsertThenClose(HWND frame) {
 
 class ChosenDrawing : public BrowseTest {
  protected:
-  // Browses the scratch folder with `remembered` as the drawing of the last browse; the watcher
-  // gets the frame and its search box, and Insert is pressed after it.
-  std::wstring Run(const std::string &remembered, const std::function<void(HWND frame, HWND box)> &watcher,
-                   char separator = '\\') {
+  // Browses the scratch folder, written with "/" as LISP programs write it, with `remembered` as
+  // the drawing of the last browse; the watcher gets the frame and its search box, and Insert is
+  // pressed after it.
+  std::wstring Run(const std::string &remembered, const std::function<void(HWND frame, HWND box)> &watcher) {
     m_state.Write("[CurrentPath]\r\nPath=\r\nName=" + remembered +
                   "\r\nShellPath=\r\n\r\n[Size]\r\nSplitterSize=120\r\nWindowWidth=1000\r\nWindowHeight=700\r\n\r\n"
                   "[View]\r\nPictureWidth=0\r\nPictureHeight=0\r\nSort=0\r\n");
     std::string start = Folder() + "\\";
-    std::replace(start.begin(), start.end(), '\\', separator);
+    std::replace(start.begin(), start.end(), '\\', '/');
     const BrowseOutcome outcome = Browse(BrowseArgs(start), [&](HWND frame) {
       HWND box = Children(ToolBars(frame)[0], "Edit")[0];
       if (!Sync(box)) return;
@@ -62,45 +60,35 @@ class ChosenDrawing : public BrowseTest {
       PressInsertThenClose(frame);
     });
     EXPECT_TRUE(outcome.watcherFoundFrame);
-    if (outcome.resultKind == RTNIL) return L"nil";
-    return outcome.texts.empty() ? L"<nothing>" : outcome.texts[0];
+    return outcome.resultKind == RTNIL ? L"nil" : outcome.texts.empty() ? L"<nothing>" : outcome.texts[0];
   }
   std::string Folder() const { return m_folder.Path(); }
-  std::wstring Returned(const std::string &name) const { return Wide(Folder() + "\\" + name); }
+  std::wstring Returned(const std::string &name) const { return std::filesystem::path(Folder() + "\\" + name).wstring(); }
   bool OnDisk(const std::string &name) const { return GetFileAttributesA(m_folder.File(name).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
   ScratchFolder m_folder{"chosen"};
 };
 
-// The start folder is written with "/", as LISP programs write it. The remembered drawing is
-// chosen when the search finds it.
+// The remembered drawing is chosen when the search finds it.
 TEST_F(ChosenDrawing, ClickSearchOrTheRememberedNameThenInsertReturnsTheDrawingMarkedAndNamedInTheTitle) {
   for (const char *name : {"a.dwg", "plan.dwg", "plan2.dwg"}) m_folder.File(name, "");
-  const struct {
-    const char *remembered, *clicked, *typed;
+  // The remembered drawing, the one clicked, the text typed; the drawing chosen, or none.
+  const std::array<std::string, 4> rows[] = {{"", "plan.dwg", "", "plan.dwg"},   {"", "", "plan.dwg", "plan.dwg"},
+                                             {"", "", "PLAN2", "plan2.dwg"},     {"", "a.dwg", "plx", ""},
+                                             {"plan2.dwg", "", "", "plan2.dwg"}, {"gone.dwg", "", "", ""}};
+  for (const auto &[remembered, clicked, typed, chosen] : rows) {
     Choice shown{};
-    std::wstring returned;
-  } rows[] = {{"", "plan.dwg", "", {Folder() + "\\plan.dwg", true, {"plan.dwg"}}, Returned("plan.dwg")},
-              {"", "", "plan.dwg", {Folder() + "\\plan.dwg", true, {"plan.dwg"}}, Returned("plan.dwg")},
-              {"", "", "PLAN2", {Folder() + "\\plan2.dwg", true, {"plan2.dwg"}}, Returned("plan2.dwg")},
-              {"", "a.dwg", "plx", {Folder(), false, {}}, L"nil"},
-              {"plan2.dwg", "", "", {Folder() + "\\plan2.dwg", true, {"plan2.dwg"}}, Returned("plan2.dwg")},
-              {"gone.dwg", "", "", {Folder(), false, {}}, L"nil"}};
-  for (const auto &row : rows) {
-    Choice shown{};
-    const std::wstring returned = Run(
-        row.remembered,
-        [&](HWND frame, HWND box) {
-          if (*row.clicked) Click(box, TileNamed(ViewOf(frame), row.clicked).hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
-          if (*row.typed) SendMessageA(box, WM_SETTEXT, 0, LPARAM(row.typed));
-          // End requests posted to any window but the host dialog are not the explorer's.
-          for (HWND other : {frame, ViewOf(frame), box}) PostMessageA(other, WM_APP, 2, 0);
-          PostThreadMessageA(GetWindowThreadProcessId(frame, nullptr), WM_APP, 2, 0);
-          if (Sync(box)) shown = Shown(frame);
-        },
-        '/');
-    EXPECT_EQ(shown, row.shown) << row.remembered << row.clicked << row.typed;
-    EXPECT_EQ(returned, row.returned) << row.remembered << row.clicked << row.typed;
+    const std::wstring returned = Run(remembered, [&, clicked = clicked, typed = typed](HWND frame, HWND box) {
+      if (!clicked.empty()) Click(box, TileNamed(ViewOf(frame), clicked).hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
+      if (!typed.empty()) SendMessageA(box, WM_SETTEXT, 0, LPARAM(typed.c_str()));
+      // End requests posted to any window but the host dialog are not the explorer's.
+      for (HWND other : {frame, ViewOf(frame), box}) PostMessageA(other, WM_APP, 2, 0);
+      PostThreadMessageA(GetWindowThreadProcessId(frame, nullptr), WM_APP, 2, 0);
+      if (Sync(box)) shown = Shown(frame);
+    });
+    const Choice expected = chosen.empty() ? Choice{Folder(), false, {}} : Choice{Folder() + "\\" + chosen, true, {chosen}};
+    EXPECT_EQ(shown, expected) << remembered << clicked << typed;
+    EXPECT_EQ(returned, chosen.empty() ? L"nil" : Returned(chosen)) << remembered << clicked << typed;
   }
 }
 
@@ -108,17 +96,15 @@ TEST_F(ChosenDrawing, ClickSearchOrTheRememberedNameThenInsertReturnsTheDrawingM
 TEST_F(ChosenDrawing, AfterRenameOrPasteNothingIsChosenUntilTheUserChoosesAgain) {
   const ScratchFolder elsewhere("chosen-paste");
   const std::string pasted = elsewhere.File("new.dwg", "");
-  const struct {
-    const char *action;
-    std::vector<std::string> onDisk;
-  } rows[] = {{"rename", {"a.dwg", "plan3.dwg"}}, {"paste", {"a.dwg", "new.dwg", "plan.dwg"}}};
-  for (const auto &row : rows) {
+  const std::pair<std::string, std::vector<std::string>> rows[] = {{"rename", {"a.dwg", "plan3.dwg"}},
+                                                                   {"paste", {"a.dwg", "new.dwg", "plan.dwg"}}};
+  for (const auto &[action, left] : rows) {  // and the files left on disk
     for (const char *name : {"a.dwg", "plan.dwg"}) m_folder.File(name, "");
     Choice shown{};
-    const std::wstring returned = Run("", [&](HWND frame, HWND box) {
+    const std::wstring returned = Run("", [&, action = action](HWND frame, HWND box) {
       const Tile plan = TileNamed(ViewOf(frame), "plan.dwg");
       Click(box, plan.hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
-      if (row.action == std::string("rename")) {
+      if (action == "rename") {
         Click(box, plan.caption, WM_LBUTTONDBLCLK, MK_LBUTTON);
         SendMessageA(plan.caption, WM_SETTEXT, 0, LPARAM("plan3.dwg"));
         PostMessageA(plan.caption, WM_KEYDOWN, VK_RETURN, 0);
@@ -128,12 +114,12 @@ TEST_F(ChosenDrawing, AfterRenameOrPasteNothingIsChosenUntilTheUserChoosesAgain)
       }
       if (Sync(box)) shown = Shown(frame);
     });
-    EXPECT_EQ(shown, (Choice{Folder(), false, {}})) << row.action;
-    EXPECT_EQ(returned, L"nil") << row.action;
+    EXPECT_EQ(shown, (Choice{Folder(), false, {}})) << action;
+    EXPECT_EQ(returned, L"nil") << action;
     std::vector<std::string> onDisk;
     for (const char *name : {"a.dwg", "new.dwg", "plan.dwg", "plan3.dwg"})
       if (OnDisk(name)) onDisk.push_back(name), DeleteFileA(m_folder.File(name).c_str());
-    EXPECT_EQ(onDisk, row.onDisk) << row.action;
+    EXPECT_EQ(onDisk, left) << action;
   }
 }
 
@@ -168,7 +154,7 @@ TEST_F(ChosenDrawing, WhereNoFolderIsShownPasteIsDisabledAndPastesNothing) {
 // reads "plan.dwg", another file: they are left out, and the status bar says how many.
 TEST_F(ChosenDrawing, NamesTheCodePageCannotHoldAreLeftOutAndCounted) {
   ASSERT_EQ(GetACP(), 1252u);
-  const std::wstring folder = Wide(Folder()) + L"\\";
+  const std::wstring folder = std::filesystem::path(Folder()).wstring() + L"\\";
   const std::wstring unheld[] = {L"\u043f\u043b\u0430\u043d.dwg", L"\u65e5\u672c.dwg", L"pl\u0101n.dwg"};
   for (const std::wstring &name : unheld) CloseHandle(CreateFileW((folder + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
   for (const char *name : {"a.dwg", "plan.dwg"}) m_folder.File(name, "");

@@ -11,12 +11,7 @@ int main() {
     if (tries == 50) return 2;
     Sleep(20);
   }
-  HANDLE block = GetClipboardData(CF_HDROP);
-  if (!block) {
-    std::printf("none\n");
-    CloseClipboard();
-    return 0;
-  }
+  HANDLE block = GetClipboardData(CF_HDROP);  // none: nothing is printed
   if (const auto *header = static_cast<const DROPFILES *>(GlobalLock(block))) {
     std::printf("offset=%lu wide=%d\n", static_cast<unsigned long>(header->pFiles), header->fWide ? 1 : 0);
     GlobalUnlock(block);

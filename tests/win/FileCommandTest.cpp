@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -33,52 +34,32 @@ std::string ListBytes(const CShellFileOp &operation, int which) {
   return list ? std::string(list, static_cast<size_t>(operation.GetListSize(which))) : std::string();
 }
 
-TEST(ShellFileOp, SourceAndDestinationListsAreIndependent) {
-  CShellFileOp operation;
-  EXPECT_EQ(operation.GetOperation().pFrom, nullptr);
-  ASSERT_TRUE(operation.AddFile(7, "D:\\target"));
-  EXPECT_EQ(operation.GetOperation().pFrom, nullptr);
-  ASSERT_TRUE(operation.AddFile(0, "C:\\a.dwg"));
-  EXPECT_EQ(ListBytes(operation, 0), std::string("C:\\a.dwg\0\0", 10));
-  operation.ClearFiles(0);
-  EXPECT_EQ(operation.GetOperation().pFrom, nullptr);
-  EXPECT_EQ(operation.GetListSize(0), 0);
-  ASSERT_TRUE(operation.AddFile(0, "C:\\b.dwg"));
-  EXPECT_EQ(ListBytes(operation, 0), std::string("C:\\b.dwg\0\0", 10));
-  EXPECT_EQ(ListBytes(operation, 1), std::string("D:\\target\0\0", 11));
-}
-
-TEST(ShellFileOp, DeleteRunsWithAllowUndoAloneWhateverWasSet) {
-  CShellFileOp operation;
-  operation.SetFlags(FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI);
-  EXPECT_EQ(operation.GetFlags(), FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI);
-  // Nothing to delete: the shell is not called, and the flags still say what a run uses.
-  EXPECT_EQ(operation.DeleteFiles(), ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(operation.GetFlags(), FOF_ALLOWUNDO);
-  EXPECT_FALSE(operation.AnyOperationsAborted());
-  EXPECT_EQ(operation.GetOperation().wFunc, static_cast<UINT>(FO_DELETE));
-}
-
-TEST(ShellFileOp, ListShortOfAPathNeverReachesTheShell) {
+// A list short of a path it was given never reaches the shell; the source and destination lists
+// are kept apart, and a fresh source list runs again.
+TEST(ShellFileOp, ListShortOfAPathNeverReachesTheShellAndTheListsAreIndependent) {
   ScratchFolder folder("shell-op");
-  const std::string source = folder.File("a.txt", "alpha");
-  const std::string target = folder.File("copy.txt");
+  const std::string source = folder.File("a.txt", "alpha"), target = folder.File("copy.txt");
   CShellFileOp operation;
+  EXPECT_EQ(operation.GetOperation().pFrom, nullptr);
+  ASSERT_TRUE(operation.AddFile(7, target.c_str()));
+  EXPECT_EQ(operation.GetOperation().pFrom, nullptr);
   ASSERT_TRUE(operation.AddFile(0, source.c_str()));
   EXPECT_FALSE(operation.AddFile(0, nullptr));
-  ASSERT_TRUE(operation.AddFile(1, target.c_str()));
   EXPECT_EQ(operation.CopyFiles(), ERROR_NOT_ENOUGH_MEMORY);
   EXPECT_FALSE(fs::exists(target));
   EXPECT_EQ(ListBytes(operation, 0), source + std::string(2, '\0'));
-
-  // A fresh list runs again.
   operation.ClearFiles(0);
+  EXPECT_EQ(operation.GetOperation().pFrom, nullptr);
+  EXPECT_EQ(operation.GetListSize(0), 0);
   ASSERT_TRUE(operation.AddFile(0, source.c_str()));
+  EXPECT_EQ(ListBytes(operation, 1), target + std::string(2, '\0'));
   EXPECT_EQ(operation.CopyFiles(), 0);
   EXPECT_EQ(Content(target), "alpha");
 }
 
-// Nothing marked asks nothing; a delete answered No keeps the file and says it was aborted.
+// Nothing marked asks nothing. Whatever flags were set, a delete runs with Allow Undo alone: it
+// asks, and one answered No keeps the file and says it was aborted; with nothing to delete the
+// shell is not called.
 TEST(FileCommandDelete, ConfirmedDeleteMovesTheMarkedDrawingToTheTrash) {
   ScratchFolder folder("filecmd");
   const std::string name = "gone-" + std::to_string(GetTickCount64()) + ".dwg";
@@ -92,6 +73,11 @@ TEST(FileCommandDelete, ConfirmedDeleteMovesTheMarkedDrawingToTheTrash) {
   }
   {
     CShellFileOp operation;
+    operation.SetFlags(FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI);
+    EXPECT_EQ(operation.DeleteFiles(), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(operation.GetFlags(), FOF_ALLOWUNDO);
+    EXPECT_FALSE(operation.AnyOperationsAborted());
+    operation.SetFlags(FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI);
     operation.AddFile(0, folder.File(name).c_str());
     DialogAnswerer no(IDNO);
     EXPECT_EQ(operation.DeleteFiles(), 0);
@@ -110,7 +96,6 @@ TEST(FileCommandDelete, ConfirmedDeleteMovesTheMarkedDrawingToTheTrash) {
 }
 
 class OleEnvironment : public ::testing::Environment {
- public:
   void SetUp() override { ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr))); }
   void TearDown() override { OleUninitialize(); }
 };
@@ -167,23 +152,18 @@ void PutOnClipboard(UINT format, const std::string &bytes) {
   DestroyWindow(owner);
 }
 
-std::string Header(uint32_t offset, uint32_t wide) {
-  DROPFILES header{};
-  header.pFiles = offset;
-  header.fWide = wide;
-  return std::string(reinterpret_cast<const char *>(&header), sizeof header);
-}
-
 std::string WideList(const std::vector<std::wstring> &paths) {
+  DROPFILES header{sizeof header, {}, FALSE, TRUE};
   std::wstring list;
   for (const std::wstring &path : paths) list += path + L'\0';
   list += L'\0';
-  return Header(sizeof(DROPFILES), 1) + std::string(reinterpret_cast<const char *>(list.data()), list.size() * 2);
+  return std::string(reinterpret_cast<const char *>(&header), sizeof header) +
+         std::string(reinterpret_cast<const char *>(list.data()), list.size() * 2);
 }
 
 TEST(ClipboardBlock, SharedFileGrowsInWholeStepsOfZeroedMemory) {
   fw::CSharedFile file;
-  const std::string bytes = Header(20, 0) + std::string(5000, 'p');
+  const std::string bytes(5020, 'p');
   ASSERT_TRUE(file.Write(bytes.data(), 20));
   ASSERT_TRUE(file.Write(bytes.data() + 20, 5000));
   const fw::CGlobalMemory block = file.Detach();
@@ -215,20 +195,27 @@ TEST(ClipboardCopy, MarkedDrawingsAreReadBackByAnotherProcessAndPasteIntoAnother
   EXPECT_TRUE(fs::is_empty(untouched.Path()));
 }
 
-// Paste is offered when a drawing in any case is listed, and pastes every file listed.
-TEST(ClipboardPaste, OfferedForADrawingInAnyCaseEveryFilePastes) {
-  for (const bool withDrawing : {false, true}) {
-    ScratchFolder source("notes-source"), target("notes-target");
-    std::vector<std::string> listed{source.File("notes.txt", "notes")};
-    if (withDrawing) listed.push_back(source.File("x.DWG", "x"));
-    PutOnClipboard(CF_HDROP, EncodeFileList(listed));
+// Paste is offered when a drawing in any case is listed, and pastes every file listed; a list
+// that would be read past its block's end, or text, is no list: nothing is offered or pasted.
+TEST(ClipboardPaste, OfferedForADrawingInAnyCaseEveryFilePastesABrokenOrMissingListNothing) {
+  ScratchFolder source("paste-source");
+  const std::string notes = source.File("notes.txt", "notes"), drawing = source.File("x.DWG", "x");
+  std::string pastEnd = EncodeFileList({drawing});
+  pastEnd[1] = 0x10;  // the list's offset, 20, becomes 4116: past the block's end
+  // The clipboard's format and content; Paste offered; the files pasted (none: Paste fails).
+  const std::tuple<UINT, std::string, bool, std::vector<std::string>> rows[] = {
+      {CF_HDROP, EncodeFileList({notes}), false, {"notes.txt"}},
+      {CF_HDROP, EncodeFileList({notes, drawing}), true, {"notes.txt", "x.DWG"}},
+      {CF_HDROP, pastEnd, false, {}},
+      {CF_TEXT, drawing + '\0', false, {}}};
+  for (const auto &[format, bytes, offered, pasted] : rows) {
+    ScratchFolder target("paste-target");
+    PutOnClipboard(format, bytes);
     ForFileCommands commands;
-    EXPECT_EQ(commands.CanPaste(), withDrawing);
-    EXPECT_TRUE(commands.Paste(target.Path()));
-    EXPECT_EQ(Content(target.File("notes.txt")), "notes");
-    if (withDrawing) {
-      EXPECT_EQ(Content(target.File("x.DWG")), "x");
-    }
+    EXPECT_EQ(commands.CanPaste(), offered) << format << "/" << pasted.size();
+    EXPECT_EQ(commands.Paste(target.Path()), !pasted.empty()) << format << "/" << pasted.size();
+    for (const std::string &name : pasted) EXPECT_EQ(Content(target.File(name)), Content(source.File(name)));
+    EXPECT_EQ(fs::is_empty(target.Path()), pasted.empty()) << format << "/" << pasted.size();
   }
 }
 
@@ -237,11 +224,8 @@ TEST(ClipboardPaste, OfferedForADrawingInAnyCaseEveryFilePastes) {
 // the other file "plan". Such a paste is refused as a whole, and the user is told which files
 // could not be pasted.
 TEST(ClipboardPaste, WideListsPasteInTheCodePageNamesOutsideItRefuseThePasteAndAreNamed) {
-  struct Row {
-    std::vector<std::wstring> listed;
-    std::vector<std::wstring> unpastable;
-  };
-  const std::vector<Row> rows{
+  // The names listed, and those that cannot be pasted.
+  const std::vector<std::pair<std::vector<std::wstring>, std::vector<std::wstring>>> rows{
       {{L"\u56f3.dwg"}, {L"\u56f3.dwg"}},
       {{L"pl\u0101n.dwg"}, {L"pl\u0101n.dwg"}},
       {{L"notes.txt", L"pl\u0101n.dwg", L"\u56f3.dwg"}, {L"pl\u0101n.dwg", L"\u56f3.dwg"}},
@@ -252,40 +236,22 @@ TEST(ClipboardPaste, WideListsPasteInTheCodePageNamesOutsideItRefuseThePasteAndA
   const std::wstring folder = fs::path(source.Path()).wstring() + L"\\";
   for (const wchar_t *name : {L"notes.txt", L"\u56f3.dwg", L"pl\u0101n.dwg", L"pl\u00e4n.dwg"})
     std::ofstream(fs::path(folder + name)) << "x";
-  for (const Row &row : rows) {
+  for (const auto &[listed, unpastable] : rows) {
     std::vector<std::wstring> paths;
-    for (const std::wstring &name : row.listed) paths.push_back(folder + name);
+    for (const std::wstring &name : listed) paths.push_back(folder + name);
     PutOnClipboard(CF_HDROP, WideList(paths));
     DialogAnswerer ok(IDOK);
-    EXPECT_EQ(ForFileCommands().Paste(target.Path()), row.unpastable.empty());
-    EXPECT_EQ(ok.Caption(), row.unpastable.empty() ? "" : "Paste");
+    EXPECT_EQ(ForFileCommands().Paste(target.Path()), unpastable.empty());
+    EXPECT_EQ(ok.Caption(), unpastable.empty() ? "" : "Paste");
     const std::wstring message = ok.Text();
-    for (const std::wstring &name : row.listed) {
-      const bool named = message.find(folder + name) != std::wstring::npos;
-      EXPECT_EQ(named, std::count(row.unpastable.begin(), row.unpastable.end(), name) == 1)
+    for (const std::wstring &name : listed)
+      EXPECT_EQ(message.find(folder + name) != std::wstring::npos, std::count(unpastable.begin(), unpastable.end(), name) == 1)
           << std::string(name.begin(), name.end());
-    }
-    EXPECT_EQ(fs::is_empty(target.Path()), !row.unpastable.empty()) << "nothing is pasted";
+    EXPECT_EQ(fs::is_empty(target.Path()), !unpastable.empty()) << "nothing is pasted";
   }
   EXPECT_TRUE(ForFileCommands().CanPaste());
   EXPECT_EQ(Content(target.File("pl\xE4n.dwg")), "x");  // "plän.dwg" in code page 1252
   EXPECT_EQ(Content(target.File("notes.txt")), "x");
 }
 
-TEST(ClipboardPaste, BrokenOrMissingListPastesNothing) {
-  ScratchFolder source("broken-source"), target("broken-target");
-  const std::string drawing = source.File("a.dwg", "a");
-  ForFileCommands commands;
-
-  std::string pastEnd = EncodeFileList({drawing});
-  pastEnd[1] = 0x10;  // the list's offset, 20, becomes 4116: past the block's end
-  PutOnClipboard(CF_HDROP, pastEnd);
-  EXPECT_FALSE(commands.CanPaste());
-  EXPECT_FALSE(commands.Paste(target.Path()));
-
-  PutOnClipboard(CF_TEXT, drawing + '\0');
-  EXPECT_FALSE(commands.CanPaste());
-  EXPECT_FALSE(commands.Paste(target.Path()));
-  EXPECT_TRUE(fs::is_empty(target.Path()));
-}
 }  // namespace

@@ -31,12 +31,9 @@ std::wstring Write(const ScratchFolder &folder, const std::string &name, const B
 class PreviewWindow {
  public:
   PreviewWindow(int width, int height) : m_width(width), m_height(height) {
-    static const ATOM windowClass = [] {
-      WNDCLASSW wc = {};
-      wc.lpfnWndProc = &PreviewWindow::procedure;
-      wc.lpszClassName = L"LumvexPreviewTest";
-      return RegisterClassW(&wc);  // no background brush: only the painter paints
-    }();
+    // No background brush: only the painter paints.
+    static const WNDCLASSW wc{0, &procedure, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, L"LumvexPreviewTest"};
+    static const ATOM windowClass = RegisterClassW(&wc);
     static int nextLeft = 10;
     m_window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, reinterpret_cast<LPCWSTR>(uintptr_t(windowClass)), L"",
                                WS_POPUP | WS_VISIBLE, nextLeft % 800, 10, width, height, nullptr, nullptr, nullptr, nullptr);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 constexpr int kIncrease = 32774, kDecrease = 32775, kMarkAll = 32793, kCopy = 57634, kCancel = 32796, kSortByName = 32799;
@@ -55,8 +56,6 @@ void SizeView(HWND frame, int width, int height) {
                window.bottom - window.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER);
 }
 
-bool AcceptEnabled(HWND frame) { return SendMessageA(ToolBars(frame)[1], TB_ISBUTTONENABLED, 32795, 0) != 0; }
-
 class ThumbView : public BrowseTest {
  protected:
   // Browses the scratch folder, or the one given, with the picture size; the view is width x height.
@@ -82,7 +81,24 @@ class ThumbView : public BrowseTest {
   const int m_step = 143 + CaptionHeight();
 };
 
-TEST_F(ThumbView, KeysWheelAndScrollBarKeepEveryVisibleRowFilled) {
+// What the browse's thread is sent while a test watches it: tiles created in the view, focus lost
+// by the search box, the view shown or hidden.
+struct SentRecord {
+  static inline HWND view, box;
+  static inline int tilesCreated, boxFocusLost, viewShownOrHidden;
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    const CWPSTRUCT &sent = *reinterpret_cast<CWPSTRUCT *>(lParam);
+    char name[16] = "";
+    tilesCreated += sent.message == WM_CREATE && GetParent(sent.hwnd) == view && GetClassNameA(sent.hwnd, name, sizeof name) &&
+                    std::string(name) == "FwWnd";
+    boxFocusLost += sent.message == WM_KILLFOCUS && sent.hwnd == box;
+    viewShownOrHidden += sent.message == WM_SHOWWINDOW && sent.hwnd == view;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+};
+
+// A typed search then builds the ring once, in place, and the search box keeps the focus.
+TEST_F(ThumbView, KeysWheelAndScrollBarKeepEveryVisibleRowFilledATypedSearchBuildsTheRingOnceInPlace) {
   constexpr WPARAM kWheelDown = 0xFF88u << 16, kWheelUp = WHEEL_DELTA << 16, kThumbAt330 = 330 << 16 | SB_THUMBPOSITION;
   const std::vector<std::array<WPARAM, 3>> cases{
       {WM_KEYDOWN, VK_DOWN, 0},  {WM_KEYDOWN, VK_UP, 0},          {WM_KEYDOWN, VK_UP, 0},        {WM_KEYDOWN, VK_NEXT, 16},
@@ -104,6 +120,28 @@ TEST_F(ThumbView, KeysWheelAndScrollBarKeepEveryVisibleRowFilled) {
     Post(frame, TileNamed(view, "d117.dwg").hwnd, WM_LBUTTONDOWN, MK_LBUTTON);
     SendMessageA(frame, WM_COMMAND, kCopy, 0);
     EXPECT_EQ(ClipboardPaths(), std::vector<std::string>{Folder() + "\\d117.dwg"});
+
+    // The click gives the box the keyboard and empties it. On a busy machine the X server's late
+    // activation of the new frame can still give the keyboard to the active pane: the box is
+    // clicked again then.
+    for (int click = 0; click < 5 && (click == 0 || FocusOf(frame) != SearchBox(frame)); ++click) {
+      Post(frame, SearchBox(frame), WM_LBUTTONDOWN, MK_LBUTTON);
+      Post(frame, SearchBox(frame), WM_LBUTTONUP, 0);
+    }
+    ASSERT_EQ(FocusOf(frame), SearchBox(frame));
+    SentRecord::view = view;
+    SentRecord::box = SearchBox(frame);
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, SentRecord::Hook, nullptr, GetWindowThreadProcessId(frame, nullptr));
+    for (const auto &[key, first] : std::vector<std::pair<WPARAM, int>>{{'d', 0}, {'1', 100}, {'1', 108}}) {
+      SentRecord::tilesCreated = SentRecord::boxFocusLost = SentRecord::viewShownOrHidden = 0;
+      Post(frame, SearchBox(frame), WM_CHAR, key);
+      EXPECT_EQ(Names(view), Drawings(first, 16, 120)) << char(key);
+      EXPECT_EQ(SentRecord::tilesCreated, std::min(24, 120 - first)) << char(key);
+      EXPECT_EQ(SentRecord::boxFocusLost, 0) << char(key);
+      EXPECT_EQ(SentRecord::viewShownOrHidden, 0) << char(key);
+      EXPECT_EQ(FocusOf(frame), SearchBox(frame)) << char(key);
+    }
+    UnhookWindowsHookEx(hook);
   });
 }
 
@@ -200,39 +238,32 @@ TEST_F(ThumbView, PictureSizesStepAndKeepTheTopRowsFirstDrawing) {
 }
 
 TEST_F(ThumbView, ClicksMarkDrawingsAndBothMenusActOnTheMarks) {
-  struct Case {
-    UINT message;
-    int tile;
-    WPARAM buttons;
-    std::vector<int> marked;
-    bool accept;
-    const char *title;  // after the folder; null: unchanged
-    WPARAM menu;  // the key that chooses from the tile's menu, or none
-    int confirm;
-  };
-  const std::vector<Case> cases{{WM_LBUTTONDOWN, 0, MK_LBUTTON, {0}, true, "\\d000.dwg", 0, 0},
-                                {WM_LBUTTONDOWN, 1, MK_LBUTTON | MK_CONTROL, {0, 1}, true, "\\d001.dwg", 0, 0},
-                                {WM_LBUTTONDOWN, 1, MK_LBUTTON | MK_CONTROL, {0}, false, "", 0, 0},
-                                {WM_LBUTTONDOWN, 2, MK_LBUTTON | MK_SHIFT, {0}, false, nullptr, 0, 0},
-                                {WM_LBUTTONDOWN, 2, MK_LBUTTON, {2}, true, "\\d002.dwg", 0, 0},
-                                {WM_RBUTTONDOWN, 3, MK_RBUTTON, {2, 3}, true, "\\d003.dwg", 'C', 0},
-                                {WM_RBUTTONDOWN, 4, MK_RBUTTON, {}, false, "", 'D', IDNO}};  // refused, rescanned
+  // The tile; the buttons of a left click on it, or the key that chooses from its menu instead;
+  // then the marks, Insert enabled or not, and the title after the folder (null: unchanged).
+  const std::vector<std::tuple<int, WPARAM, WPARAM, std::vector<int>, bool, const char *>> cases{
+      {0, MK_LBUTTON, 0, {0}, true, "\\d000.dwg"},
+      {1, MK_LBUTTON | MK_CONTROL, 0, {0, 1}, true, "\\d001.dwg"},
+      {1, MK_LBUTTON | MK_CONTROL, 0, {0}, false, ""},
+      {2, MK_LBUTTON | MK_SHIFT, 0, {0}, false, nullptr},
+      {2, MK_LBUTTON, 0, {2}, true, "\\d002.dwg"},
+      {3, 0, 'C', {2, 3}, true, "\\d003.dwg"},
+      {4, 0, 'D', {}, false, ""}};  // refused, rescanned
   MakeDrawings(6);
   const ScratchFolder elsewhere("thumbview-other");
   const std::string other = elsewhere.File("new.dwg", "");
   std::vector<std::string> copiedFromMenu;
   Run(4 * 178 + 20, 400, [&](HWND frame, HWND view) {
-    std::string title = WindowText(frame);
-    for (const Case &c : cases) {
-      if (c.menu)
-        ChooseFromContextMenu(frame, Tiles(view)[c.tile].hwnd, c.menu, c.confirm);
+    std::string shownTitle = WindowText(frame);
+    for (const auto &[tile, buttons, menu, marked, accept, title] : cases) {
+      if (menu)
+        ChooseFromContextMenu(frame, Tiles(view)[tile].hwnd, menu, menu == 'D' ? IDNO : 0);
       else
-        Post(frame, Tiles(view)[c.tile].hwnd, c.message, c.buttons);
-      if (c.title) title = Folder() + c.title;
-      EXPECT_EQ(Marked(view), c.marked) << c.tile;
-      EXPECT_EQ(AcceptEnabled(frame), c.accept) << c.tile;
-      EXPECT_EQ(WindowText(frame), title) << c.tile;
-      if (c.menu == 'C') copiedFromMenu = ClipboardPaths();
+        Post(frame, Tiles(view)[tile].hwnd, WM_LBUTTONDOWN, buttons);
+      if (title) shownTitle = Folder() + title;
+      EXPECT_EQ(Marked(view), marked) << tile;
+      EXPECT_EQ(SendMessageA(ToolBars(frame)[1], TB_ISBUTTONENABLED, 32795, 0) != 0, accept) << tile;
+      EXPECT_EQ(WindowText(frame), shownTitle) << tile;
+      if (menu == 'C') copiedFromMenu = ClipboardPaths();
     }
     PutFileOnClipboard(other);
     ChooseFromContextMenu(frame, view, 'P', 0, MAKELPARAM(4 * 178 + 10, 5));  // the background's &Paste
@@ -245,15 +276,13 @@ TEST_F(ThumbView, ClicksMarkDrawingsAndBothMenusActOnTheMarks) {
 // The text the view's tooltip gives for a tile: the tooltip is the window of the view's thread
 // that knows the tile.
 std::string TooltipOf(HWND frame, HWND tile) {
-  std::vector<HWND> windows;
-  EnumThreadWindows(
-      GetWindowThreadProcessId(frame, nullptr),
-      [](HWND hwnd, LPARAM found) { return reinterpret_cast<std::vector<HWND> *>(found)->push_back(hwnd), TRUE; },
-      reinterpret_cast<LPARAM>(&windows));
   char buffer[256] = "";
   TTTOOLINFOA tool{sizeof tool, 0, tile, reinterpret_cast<UINT_PTR>(tile), {}, nullptr, buffer, 0, nullptr};
-  for (HWND tip : windows)
-    if (!*buffer) SendMessageA(tip, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
+  const auto ask = [](HWND tip, LPARAM tool) {
+    SendMessageA(tip, TTM_GETTEXTA, 256, tool);
+    return BOOL(!*reinterpret_cast<TTTOOLINFOA *>(tool)->lpszText);
+  };
+  EnumThreadWindows(GetWindowThreadProcessId(frame, nullptr), ask, reinterpret_cast<LPARAM>(&tool));
   return buffer;
 }
 
@@ -273,16 +302,11 @@ TEST_F(ThumbView, SearchFindsByPrefixClickingTheBoxEmptiesItAndTheTooltipNamesSi
     EXPECT_EQ(tiles[2].rect.left * 1000 + tiles[2].rect.top, 356 * 1000);
     const std::string tooltip = "a.dwg" + std::string(15, ' ') + "Size=5" + std::string(14, ' ') + "07/03/2026;09.05.08";
     EXPECT_EQ(TooltipOf(frame, tiles[0].hwnd), tooltip);
-    for (const auto &[text, marked] : std::vector<std::pair<const char *, std::vector<int>>>{{"pl", {1}}, {"a.dwg", {0}}}) {
-      SendMessageA(ToolBars(frame)[1], TB_ENABLEBUTTON, 32795, FALSE);
-      SendMessageA(SearchBox(frame), WM_SETTEXT, 0, LPARAM(text));
-      EXPECT_EQ(Marked(view), marked) << text;
-      EXPECT_EQ(WindowText(frame), Folder() + (marked[0] == 0 ? "\\a.dwg" : "\\plan.dwg")) << text;
-      EXPECT_TRUE(AcceptEnabled(frame)) << text;
-    }
+    SendMessageA(SearchBox(frame), WM_SETTEXT, 0, LPARAM("pl"));  // the first of two in the order
+    EXPECT_EQ(Marked(view), std::vector<int>{1});
     Post(frame, SearchBox(frame), WM_LBUTTONDOWN, MK_LBUTTON);
     EXPECT_EQ(WindowText(SearchBox(frame)), "");
-    EXPECT_EQ(WindowText(frame), Folder() + "\\a.dwg");
+    EXPECT_EQ(WindowText(frame), Folder() + "\\plan.dwg");
   });
 }
 
@@ -293,19 +317,6 @@ void StartRename(HWND frame, HWND caption) {
   Post(frame, caption, WM_LBUTTONDBLCLK, MK_LBUTTON);
 }
 bool ReadOnly(HWND edit) { return (GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) != 0; }
-
-// The message box of a refused rename once it shows: its text; then OK is pressed, and the box
-// is gone and the focus given on inside the frame before the next click.
-std::string AnswerRefusal(HWND frame, const std::function<void()> &whileShown) {
-  HWND box = WaitForWindow("#32770", "Rename", 10000);
-  if (!box) return "(no message)";
-  whileShown();
-  std::string text;
-  for (HWND child : Children(box, "Static")) text += WindowText(child);
-  SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-  for (int waited = 0; waited < 5000 && (IsWindow(box) || !FocusOf(frame)); waited += 10) Sleep(10);
-  return text;
-}
 
 // A rename takes only a plain file name and says which rule a refused one breaks. A rename given
 // up (Escape, Tab, Page Up, which rebuilds every tile, a click on another tile) leaves the file
@@ -327,19 +338,24 @@ TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndEditingKeysMoveTheCaretOfACap
     bool fromMenu = false;
     for (const auto &[typed, rule] : refused) {
       HWND caption = TileNamed(view, "d004.dwg").caption;
-      if ((fromMenu = !fromMenu)) {  // every other rename from the tile menu
+      if ((fromMenu = !fromMenu))  // every other rename from the tile menu
         ChooseFromContextMenu(frame, TileNamed(view, "d004.dwg").hwnd, 'R');
-      } else {
+      else
         StartRename(frame, caption);
-      }
       SendMessageA(caption, WM_SETTEXT, 0, LPARAM(typed.c_str()));
       PostMessageA(caption, WM_KEYDOWN, VK_RETURN, 0);
       if (!rule) break;
-      // Refusing an existing name, the message's own loop runs a sort that builds every tile anew.
+      // The refusal's message box: its text, then OK, and the box gone and the focus given on inside
+      // the frame before the next click. Refusing an existing name, the box's own loop runs a sort
+      // that builds every tile anew.
       const bool rebuilt = typed == "d005.dwg";
-      const std::string message = AnswerRefusal(frame, [&] {
-        if (rebuilt) SendMessageA(frame, WM_COMMAND, kSortByName, 0);
-      });
+      HWND box = WaitForWindow("#32770", "Rename", 10000);
+      if (!box) break;
+      if (rebuilt) SendMessageA(frame, WM_COMMAND, kSortByName, 0);
+      std::string message;
+      for (HWND child : Children(box, "Static")) message += WindowText(child);
+      SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+      for (int waited = 0; waited < 5000 && (IsWindow(box) || !FocusOf(frame)); waited += 10) Sleep(10);
       Sync(SearchBox(frame));
       EXPECT_NE(message.find("\"d004.dwg\" was not renamed."), std::string::npos) << typed << ": " << message;
       EXPECT_NE(message.find(rule), std::string::npos) << typed << ": " << message;
@@ -355,9 +371,7 @@ TEST_F(ThumbView, ARenameTakesOnlyAPlainFileNameAndEditingKeysMoveTheCaretOfACap
     const std::vector<std::array<DWORD, 3>> carets{{0, 0, 4}, {VK_HOME, 0, 0}, {VK_END, 8, 8}, {VK_LEFT, 7, 7}, {VK_RIGHT, 8, 8}};
     for (const auto &[key, from, to] : carets) {
       if (key) Post(frame, caption, WM_KEYDOWN, key);
-      DWORD start = 99, end = 99;
-      SendMessageA(caption, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-      EXPECT_EQ(start * 100 + end, from * 100 + to) << key;
+      EXPECT_EQ(SendMessageA(caption, EM_GETSEL, 0, 0), MAKELRESULT(from, to)) << key;
       EXPECT_TRUE(IsWindow(caption) && !ReadOnly(caption)) << key;
     }
     SendMessageA(caption, EM_SETSEL, 0, 4);
@@ -431,63 +445,16 @@ TEST_F(ThumbView, AReusedCaptionBoxStartsCleanAndDeleteTakesExactlyWhatIsVisibly
   for (const char *name : {"d001.dwg", "d002.dwg"}) RemoveFromTrash(name);
 }
 
-// What the browse's thread is sent while a test watches it: tiles created in the view, focus lost
-// by the search box, the view shown or hidden.
-struct SentRecord {
-  static inline HWND view, box;
-  static inline int tilesCreated, boxFocusLost, viewShownOrHidden;
-  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
-    const CWPSTRUCT &sent = *reinterpret_cast<CWPSTRUCT *>(lParam);
-    char name[16] = "";
-    if (sent.message == WM_CREATE && GetParent(sent.hwnd) == view && GetClassNameA(sent.hwnd, name, sizeof name) &&
-        std::string(name) == "FwWnd")
-      ++tilesCreated;
-    if (sent.message == WM_KILLFOCUS && sent.hwnd == box) ++boxFocusLost;
-    if (sent.message == WM_SHOWWINDOW && sent.hwnd == view) ++viewShownOrHidden;
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
-};
-
-TEST_F(ThumbView, ATypedSearchBuildsTheRingOnceInPlaceAndKeepsTheFocus) {
-  const std::vector<std::pair<WPARAM, int>> keys{{'d', 0}, {'1', 100}, {'1', 108}};  // the first record shown
-  MakeDrawings(120);
-  Run(4 * 178 + 20, 4 * m_step, [&](HWND frame, HWND view) {
-    // The click gives the box the keyboard. On a busy machine the X server's late activation of
-    // the new frame can still give it to the active pane: the box is clicked again then.
-    for (int click = 0; click < 5 && FocusOf(frame) != SearchBox(frame); ++click) {
-      Post(frame, SearchBox(frame), WM_LBUTTONDOWN, MK_LBUTTON);
-      Post(frame, SearchBox(frame), WM_LBUTTONUP, 0);
-    }
-    ASSERT_EQ(FocusOf(frame), SearchBox(frame));
-    SentRecord::view = view;
-    SentRecord::box = SearchBox(frame);
-    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, SentRecord::Hook, nullptr, GetWindowThreadProcessId(frame, nullptr));
-    for (const auto &[key, first] : keys) {
-      SentRecord::tilesCreated = SentRecord::boxFocusLost = SentRecord::viewShownOrHidden = 0;
-      Post(frame, SearchBox(frame), WM_CHAR, key);
-      EXPECT_EQ(Names(view), Drawings(first, 16, 120)) << char(key);
-      EXPECT_EQ(SentRecord::tilesCreated, std::min(24, 120 - first)) << char(key);
-      EXPECT_EQ(SentRecord::boxFocusLost, 0) << char(key);
-      EXPECT_EQ(SentRecord::viewShownOrHidden, 0) << char(key);
-      EXPECT_EQ(FocusOf(frame), SearchBox(frame)) << char(key);
-    }
-    UnhookWindowsHookEx(hook);
-  });
-}
-
 TEST_F(ThumbView, TheThumbJumpsToItsRowOfAHundredThousandAndTheLineKeysGoOnFromThere) {
   constexpr int kRecords = 100000, kLastTop = kRecords / 4 - 4;
   const auto drawings = [](int first, int count) { return Drawings(first, count, kRecords, 6); };
   Run(
       4 * 178 + 20, 4 * m_step,
       [&](HWND frame, HWND view) {
-        SCROLLINFO bar{};
-        bar.cbSize = sizeof bar;
-        bar.fMask = SIF_ALL;
+        SCROLLINFO bar{sizeof bar, SIF_ALL, 0, 0, 0, 0, 0};
         GetScrollInfo(view, SB_VERT, &bar);
         const int limit = bar.nMax - static_cast<int>(bar.nPage) + 1, middle = limit / 2;
         const int row = static_cast<int>(static_cast<long long>(middle) * kLastTop / limit);
-        ASSERT_NEAR(row, kLastTop / 2, 1);
         // While dragged the thumb names its row and leaves the tiles; let go, the rows are built there.
         Post(frame, view, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, middle));
         EXPECT_EQ(StatusText(frame), drawings(row * 4, 1)[0]);

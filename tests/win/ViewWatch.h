@@ -81,9 +81,8 @@ inline std::vector<Tile> Tiles(HWND view) {
     for (HWND edit : Children(view, "Edit")) {
       const RECT r = rectOf(edit);
       if (r.top != t.rect.bottom + GetSystemMetrics(SM_CYEDGE) || r.left != t.rect.left + GetSystemMetrics(SM_CXEDGE)) continue;
-      DWORD start = 0, end = 0;
-      SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-      t = Tile{tile, edit, t.rect, WindowText(edit), end > start};
+      const LRESULT selection = SendMessageA(edit, EM_GETSEL, 0, 0);
+      t = Tile{tile, edit, t.rect, WindowText(edit), HIWORD(selection) > LOWORD(selection)};
     }
     tiles.push_back(t);
   }
@@ -110,8 +109,7 @@ inline void ChooseFromContextMenu(HWND frame, HWND window, WPARAM key, int confi
         PostMessageA(menu, WM_KEYDOWN, key, 0);
         for (int waited = 0; waited < 1000 && IsWindowVisible(menu); waited += 20) Sleep(20);
       }
-    if (!confirmButton) return;
-    if (HWND confirm = WaitForWindow("#32770", "Confirm file deletion", 10000))
+    if (HWND confirm = confirmButton ? WaitForWindow("#32770", "Confirm file deletion", 10000) : nullptr)
       SendMessageA(GetDlgItem(confirm, confirmButton), BM_CLICK, 0, 0);
   });
   PostMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, at);
@@ -122,13 +120,11 @@ inline void ChooseFromContextMenu(HWND frame, HWND window, WPARAM key, int confi
 inline std::vector<std::string> ClipboardPaths() {
   std::vector<std::string> paths;
   if (!OpenClipboard(nullptr)) return {"(the clipboard could not be opened)"};
-  if (HANDLE drop = GetClipboardData(CF_HDROP)) {
-    const UINT count = DragQueryFileA(HDROP(drop), 0xFFFFFFFF, nullptr, 0);
-    for (UINT i = 0; i < count; ++i) {
-      char path[MAX_PATH] = "";
-      DragQueryFileA(HDROP(drop), i, path, MAX_PATH);
-      paths.push_back(path);
-    }
+  const auto drop = HDROP(GetClipboardData(CF_HDROP));  // none: no paths
+  for (UINT i = 0, count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0); i < count; ++i) {
+    char path[MAX_PATH] = "";
+    DragQueryFileA(drop, i, path, MAX_PATH);
+    paths.push_back(path);
   }
   CloseClipboard();
   return paths;
