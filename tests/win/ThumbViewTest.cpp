@@ -98,7 +98,7 @@ struct SentRecord {
 };
 
 // A typed search then builds the ring once, in place, and the search box keeps the focus.
-TEST_F(ThumbView, KeysWheelAndScrollBarKeepEveryVisibleRowFilledATypedSearchBuildsTheRingOnceInPlace) {
+TEST_F(ThumbView, KeysWheelAndScrollBarKeepEveryVisibleRowFilledAndATypedSearchBuildsTheRingOnce) {
   constexpr WPARAM kWheelDown = 0xFF88u << 16, kWheelUp = WHEEL_DELTA << 16, kThumbAt330 = 330 << 16 | SB_THUMBPOSITION;
   const std::vector<std::array<WPARAM, 3>> cases{
       {WM_KEYDOWN, VK_DOWN, 0},  {WM_KEYDOWN, VK_UP, 0},          {WM_KEYDOWN, VK_UP, 0},        {WM_KEYDOWN, VK_NEXT, 16},
