@@ -52,7 +52,7 @@ struct Case {
   Shown expected;
   std::optional<std::string> after;   // the file afterwards, none when there is no file
   const wchar_t *alert;               // the alert shown, or null
-  std::string layer, color, command;  // what the browse returns
+  std::wstring layer, color, command;  // what the browse returns
 };
 
 const char kWallsWithOther[] =
@@ -69,9 +69,10 @@ class FolderSettings : public BrowseTest {};
 // loader reads back, and nothing lost when the settings go or the file cannot be written.
 TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
   const COLORREF white = RGB(255, 255, 255), red = RGB(255, 0, 0), green = RGB(0, 255, 0);
+  std::thread answerer;
   const Case cases[] = {
       {"no file, accepted at once", nullptr, false, nullptr, {true, false, false, false, "", "", white}, std::nullopt, nullptr,
-       "", "", ""},
+       L"", L"", L""},
       {"WALLS in colour 1; colour 3 cancelled, then taken", kWallsWithOther, false,
        [&](HWND d) {
          PickColor(d, 0);
@@ -82,32 +83,43 @@ TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
        },
        {false, true, true, false, "WALLS", "", red},
        "[Other]\r\nKey=kept\r\n\r\n[Default Parameters]\r\nLayer=WALLS\r\nLisp command=MYCMD\r\nColor=3\r\n\r\n", nullptr,
-       "WALLS", "3", "MYCMD"},
+       L"WALLS", L"3", L"MYCMD"},
       {"a layer without a colour keeps it missing", "[Default Parameters]\r\nLayer=WALLS\r\n", false,
        [](HWND d) { SetDlgItemTextA(d, kCommand, "X"); }, {false, true, true, false, "WALLS", "", white},
-       "[Default Parameters]\r\nLayer=WALLS\r\nLisp command=X\r\n\r\n", nullptr, "WALLS", "", "X"},
+       "[Default Parameters]\r\nLayer=WALLS\r\nLisp command=X\r\n\r\n", nullptr, L"WALLS", L"", L"X"},
       {"the current layer keeps the file's colour", kGreenCommand, false, nullptr, {true, false, false, false, "", "GO", green},
-       kGreenCommand, nullptr, "", "3", "GO"},
-      {"an empty layer refused", nullptr, false, [](HWND d) { Click(d, kUseCurrent); },
-       {true, false, false, true, "", "", white}, std::nullopt, L"Name of layer is empty", "", "", ""},
+       kGreenCommand, nullptr, L"", L"3", L"GO"},
+      {"an empty layer refused by an alert owned by the dialog, which it keeps disabled", nullptr, false,
+       [&](HWND d) {
+         Click(d, kUseCurrent);
+         devhostSetBatchMode(false);  // the alert as a message box, answered from a thread of its own
+         answerer = std::thread([d] {
+           HWND alert = WaitForWindow("#32770", "AutoCAD Message", 5000);
+           EXPECT_EQ(GetWindow(alert, GW_OWNER), d);
+           EXPECT_FALSE(IsWindowEnabled(d));
+           SendMessageA(GetDlgItem(alert, IDOK), BM_CLICK, 0, 0);
+         });
+       },
+       {true, false, false, true, "", "", white}, std::nullopt, L"Name of layer is empty", L"", L"", L""},
       {"current layer and no command remove the section, other sections stay", kWallsWithOther, false,
        [](HWND d) { Click(d, kUseCurrent); }, {false, true, true, false, "WALLS", "", red}, "[Other]\r\nKey=kept\r\n\r\n",
-       nullptr, "", "", ""},
+       nullptr, L"", L"", L""},
       {"a pasted command longer than a line takes stops where the loader reads", kWallsWithOther, false,
        [](HWND d) {
          SendDlgItemMessageA(d, kCommand, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(std::string(3000, 'x').c_str()));
        },
        {false, true, true, false, "WALLS", "", red},
        "[Other]\r\nKey=kept\r\n\r\n[Default Parameters]\r\nLayer=WALLS\r\nLisp command=" + kLongest + "\r\nColor=1\r\n\r\n",
-       nullptr, "WALLS", "1", kLongest},
+       nullptr, L"WALLS", L"1", std::wstring(kLongest.begin(), kLongest.end())},
       {"a file that cannot be written stays, and so does the dialog", kWallsWithOther, true,
        [](HWND d) { SetDlgItemTextA(d, kCommand, "LOST"); }, {false, true, true, true, "WALLS", "", red}, kWallsWithOther,
-       L"The folder settings could not be saved", "WALLS", "1", ""},
+       L"The folder settings could not be saved", L"WALLS", L"1", L""},
   };
   for (const Case &c : cases) {
     const ScratchFolder scratch("settings");
     const std::string settings = scratch.File("datains.ini", c.file);
     Shown shown;
+    devhostSetBatchMode(true);
     devhostClearEvents();
     const BrowseOutcome outcome = Browse(BrowseArgs(scratch.Path() + "\\"), [&](HWND frame) {
       HWND dialog = OpenFolderSettings(FindTree(frame));
@@ -125,46 +137,17 @@ TEST_F(FolderSettings, DialogRulesAndTheBrowseResult) {
       if (shown.openAfterAccept) SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
       PostMessageA(frame, WM_COMMAND, kAccept, 0);
     });
+    if (answerer.joinable()) answerer.join();
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(outcome.watcherFoundFrame);
     EXPECT_EQ(shown.Fields(), c.expected.Fields());
     std::vector<HostEvent> alerts, events = HostEvents();
     std::copy_if(events.begin(), events.end(), std::back_inserter(alerts), [](const HostEvent &e) { return e.kind == kDevhostAlert; });
     EXPECT_EQ(alerts, c.alert ? std::vector<HostEvent>{Alerted(c.alert)} : std::vector<HostEvent>{});
-    auto wide = [](const std::string &narrow) { return std::wstring(narrow.begin(), narrow.end()); };
-    EXPECT_EQ(outcome.texts, (std::vector<std::wstring>{outcome.texts.empty() ? L"" : outcome.texts[0], wide(c.layer),
-                                                        wide(c.color), wide(c.command)}));
+    EXPECT_EQ(outcome.texts, (std::vector<std::wstring>{outcome.texts.empty() ? L"" : outcome.texts[0], c.layer, c.color, c.command}));
     const bool exists = GetFileAttributesA(settings.c_str()) != INVALID_FILE_ATTRIBUTES;
     EXPECT_EQ(exists ? std::optional<std::string>(Content(settings)) : std::nullopt, c.after);
   }
-}
-
-// The alert of a refused entry is owned by the settings dialog, so that it stays in front of it
-// and keeps it disabled until answered.
-TEST_F(FolderSettings, TheAlertIsOwnedByTheDialog) {
-  const ScratchFolder scratch("alert");
-  HWND dialog = nullptr, owner = nullptr;
-  bool dialogEnabled = true;
-  devhostSetBatchMode(false);
-  Browse(BrowseArgs(scratch.Path() + "\\"), [&](HWND frame) {
-    dialog = OpenFolderSettings(FindTree(frame));
-    if (dialog) {
-      Click(dialog, kUseCurrent);
-      PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-      if (HWND alert = WaitForWindow("#32770", "AutoCAD Message", 5000)) {
-        owner = GetWindow(alert, GW_OWNER);
-        dialogEnabled = IsWindowEnabled(dialog);
-        SendMessageA(GetDlgItem(alert, IDOK), BM_CLICK, 0, 0);
-        for (int i = 0; i < 100 && IsWindow(alert); ++i) Sleep(20);
-      }
-      SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-    }
-    PostMessageA(frame, WM_CLOSE, 0, 0);
-  });
-  devhostSetBatchMode(true);
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(owner, dialog);
-  EXPECT_FALSE(dialogEnabled);
 }
 
 // A folder whose path leaves no room for "\datains.ini" is told so, and no file is touched. Its
@@ -204,13 +187,11 @@ TEST_F(FolderSettings, AFolderPathTooLongForItsSettingsFileIsToldNotIgnored) {
   EXPECT_EQ(GetFileAttributesA((folder + "\\datains.ini").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-// Presses `key` as a person does, with `held` (say Shift) held down; the keys go to the window
-// with the keyboard focus.
-void Press(WORD key, WORD held = 0) {
-  if (held) keybd_event(static_cast<BYTE>(held), 0, 0, 0);
-  keybd_event(static_cast<BYTE>(key), 0, 0, 0);
-  keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
-  if (held) keybd_event(static_cast<BYTE>(held), 0, KEYEVENTF_KEYUP, 0);
+// Presses the keys in turn and lets them go the other way round, as a hand does (Shift, then F10);
+// they go to the window with the keyboard focus.
+void Press(std::initializer_list<BYTE> keys) {
+  for (BYTE key : keys) keybd_event(key, 0, 0, 0);
+  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) keybd_event(*key, 0, KEYEVENTF_KEYUP, 0);
 }
 
 // The menu is for the row under the cursor wherever on the row the click is (its button, its
@@ -232,8 +213,8 @@ TEST_F(FolderSettings, TheMenuIsForTheRowClickedOrForTheCaret) {
          return ChooseFolderSettings(tree, row, text.left - GetSystemMetrics(SM_CXSMICON) - indent / 2);
        }},
       {"a right click on the row's indent", "b", [](HWND tree, HTREEITEM row) { return ChooseFolderSettings(tree, row, 1); }},
-      {"the context-menu key", "b", [&](HWND tree, HTREEITEM row) { return select(tree, row), Press(VK_APPS), ChooseFromMenu(); }},
-      {"Shift+F10", "c", [&](HWND tree, HTREEITEM row) { return select(tree, row), Press(VK_F10, VK_SHIFT), ChooseFromMenu(); }},
+      {"the context-menu key", "b", [&](HWND tree, HTREEITEM row) { return select(tree, row), Press({VK_APPS}), ChooseFromMenu(); }},
+      {"Shift+F10", "c", [&](HWND tree, HTREEITEM row) { return select(tree, row), Press({VK_SHIFT, VK_F10}), ChooseFromMenu(); }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
