@@ -11,41 +11,29 @@
 class DialogAnswerer {
  public:
   explicit DialogAnswerer(int buttonId) : m_nButton(buttonId), m_thread([this] { Watch(); }) {}
-  ~DialogAnswerer() { Caption(); }
+  ~DialogAnswerer() { Stop(); }
   DialogAnswerer(const DialogAnswerer &) = delete;
   DialogAnswerer &operator=(const DialogAnswerer &) = delete;
 
   // Caption of the dialog answered, empty while none was.
-  std::string Caption() {
-    Stop();
-    return m_caption;
-  }
+  std::string Caption() { return Stop(), m_caption; }
   // The texts of the dialog's static controls (a message box's message), one after another.
-  std::wstring Text() {
-    Stop();
-    return m_text;
-  }
+  std::wstring Text() { return Stop(), m_text; }
 
  private:
-  // A visible dialog of this process that has the button, or null.
-  HWND Find() const {
-    for (HWND window = FindWindowExA(nullptr, nullptr, "#32770", nullptr); window;
-         window = FindWindowExA(nullptr, window, "#32770", nullptr)) {
-      DWORD process = 0;
-      GetWindowThreadProcessId(window, &process);
-      if (process == GetCurrentProcessId() && IsWindowVisible(window) && GetDlgItem(window, m_nButton)) return window;
-    }
-    return nullptr;
-  }
-
   void Stop() {
     m_bStop = true;
     if (m_thread.joinable()) m_thread.join();
   }
 
+  // Answers the first visible dialog of this process that has the button.
   void Watch() {
     for (int tries = 0; tries < 300 && !m_bStop; ++tries) {
-      if (const HWND found = Find()) {
+      for (HWND found = FindWindowExA(nullptr, nullptr, "#32770", nullptr); found;
+           found = FindWindowExA(nullptr, found, "#32770", nullptr)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(found, &process);
+        if (process != GetCurrentProcessId() || !IsWindowVisible(found) || !GetDlgItem(found, m_nButton)) continue;
         char caption[256] = "";
         GetWindowTextA(found, caption, sizeof caption);
         m_caption = caption;
