@@ -11,14 +11,6 @@
 #include <utility>
 
 namespace {
-// Generous for a loaded machine: the longest case takes a few seconds.
-constexpr DWORD kDefaultLimitMs = 60000;
-
-DWORD LimitMs() {
-  const char *seconds = std::getenv("LUMVEX_CASE_TIME_LIMIT");
-  return seconds && std::atoi(seconds) > 0 ? static_cast<DWORD>(std::atoi(seconds)) * 1000 : kDefaultLimitMs;
-}
-
 // The clock of the running case, watched by a thread of its own. It lives as long as the
 // process: its thread may still be waiting while the program's statics are destroyed.
 class CaseClock {
@@ -29,10 +21,8 @@ class CaseClock {
   }
 
   void Start(std::string name) {
-    {
-      std::lock_guard<std::mutex> hold(m_lock);
-      m_name = std::move(name);
-    }
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_name = std::move(name);
     SetEvent(m_hCaseStarted);
   }
   void Stop() { SetEvent(m_hCaseEnded); }
@@ -40,10 +30,11 @@ class CaseClock {
  private:
   CaseClock() { std::thread([this] { Watch(); }).detach(); }
 
-  // Ends the program when a case outlives the limit; the lines it prints are read by the fault
-  // harness.
+  // Ends the program when a case outlives the limit, LUMVEX_CASE_TIME_LIMIT seconds or a minute
+  // (generous for a loaded machine); the lines it prints are read by the fault harness.
   void Watch() {
-    const DWORD limit = LimitMs();
+    const char *seconds = std::getenv("LUMVEX_CASE_TIME_LIMIT");
+    const DWORD limit = static_cast<DWORD>(seconds && std::atoi(seconds) > 0 ? std::atoi(seconds) : 60) * 1000;
     while (WaitForSingleObject(m_hCaseStarted, INFINITE) == WAIT_OBJECT_0) {
       if (WaitForSingleObject(m_hCaseEnded, limit) != WAIT_TIMEOUT) continue;
       std::string waits;
@@ -74,8 +65,5 @@ class CaseClockListener : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo &) override { CaseClock::Get().Stop(); }
 };
 
-const bool kInstalled = [] {
-  ::testing::UnitTest::GetInstance()->listeners().Append(new CaseClockListener);
-  return true;
-}();
+const bool kInstalled = (::testing::UnitTest::GetInstance()->listeners().Append(new CaseClockListener), true);
 }  // namespace

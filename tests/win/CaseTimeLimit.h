@@ -23,15 +23,12 @@ struct NamedWaits {
 class WaitingFor {
  public:
   explicit WaitingFor(std::string what) {
-    NamedWaits &waits = NamedWaits::Get();
-    std::lock_guard<std::mutex> hold(waits.lock);
-    m_nId = waits.next++;
-    waits.named.emplace(m_nId, std::move(what));
+    std::lock_guard<std::mutex> hold(NamedWaits::Get().lock);
+    NamedWaits::Get().named.emplace(m_nId = NamedWaits::Get().next++, std::move(what));
   }
   ~WaitingFor() {
-    NamedWaits &waits = NamedWaits::Get();
-    std::lock_guard<std::mutex> hold(waits.lock);
-    waits.named.erase(m_nId);
+    std::lock_guard<std::mutex> hold(NamedWaits::Get().lock);
+    NamedWaits::Get().named.erase(m_nId);
   }
   WaitingFor(const WaitingFor &) = delete;
   WaitingFor &operator=(const WaitingFor &) = delete;
