@@ -46,6 +46,17 @@ class StateFileGuard {
 #if __has_include(<gtest/gtest.h>)  // the benchmarks that share this header build without gtest
 #include <gtest/gtest.h>
 inline void WaitGaveUp(const std::string &what) { ADD_FAILURE() << "gave up waiting for " << what; }
+
+// Browse calls of the module loaded into the host, with OLE initialised on the host's thread as
+// the CAD application has it, and the state file as it was before the test.
+class BrowseTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { OleInitialize(nullptr); }
+  static void TearDownTestSuite() { OleUninitialize(); }
+  void SetUp() override { ASSERT_EQ(m_module.LoadResult(), kDevhostLoaded); }
+  StateFileGuard m_state;
+  LoadedModule m_module;
+};
 #else
 inline void WaitGaveUp(const std::string &what) { std::fprintf(stderr, "gave up waiting for %s\n", what.c_str()); }
 #endif
@@ -78,14 +89,6 @@ inline HWND WaitForPopupMenu() {
   return menu;
 }
 
-// The frame once the explorer has started: its thread answers only when back in its message
-// loop, that is after the frame was placed, shown and given its first texts.
-inline HWND WaitForFrame() {
-  HWND frame = WaitForWindow("FwFrame128", nullptr);
-  if (frame) SendMessageA(frame, WM_NULL, 0, 0);
-  return frame;
-}
-
 inline std::string WindowText(HWND hwnd) {
   char text[512] = "";
   GetWindowTextA(hwnd, text, sizeof text);
@@ -109,13 +112,12 @@ inline std::string StatusText(HWND frame) {
 
 // The frame's tool bars: the top one first.
 inline std::vector<HWND> ToolBars(HWND frame) {
+  auto top = [](HWND bar) {
+    RECT rect{};
+    return GetWindowRect(bar, &rect), rect.top;
+  };
   std::vector<HWND> bars = Children(frame, TOOLBARCLASSNAMEA);
-  std::sort(bars.begin(), bars.end(), [](HWND a, HWND b) {
-    RECT ra, rb;
-    GetWindowRect(a, &ra);
-    GetWindowRect(b, &rb);
-    return ra.top < rb.top;
-  });
+  std::sort(bars.begin(), bars.end(), [&](HWND a, HWND b) { return top(a) < top(b); });
   return bars;
 }
 
@@ -144,7 +146,10 @@ inline BrowseOutcome Browse(resbuf *args, const std::function<void(HWND frame)> 
   const DWORD caller = GetCurrentThreadId();
   std::atomic<bool> returned{false};
   std::thread watch([&] {
-    HWND frame = WaitForFrame();
+    // The frame once the explorer has started: its thread answers only when back in its message
+    // loop, that is after the frame was placed, shown and given its first texts.
+    HWND frame = WaitForWindow("FwFrame128", nullptr);
+    if (frame) SendMessageA(frame, WM_NULL, 0, 0);
     outcome.watcherFoundFrame = frame != nullptr;
     if (frame) return watcher(frame);
     const WaitingFor waiting("the browse call to return after its windows were closed");
@@ -174,19 +179,6 @@ inline resbuf *BrowseArgs(const wchar_t *folder, const wchar_t *accept = L"Inser
   return acutBuildList(RTSHORT, 0, RTSHORT, 0, RTSTR, folder, RTSTR, accept, RTSTR, cancel, 0);
 }
 inline resbuf *BrowseArgs(const std::string &folder) { return BrowseArgs(std::wstring(folder.begin(), folder.end()).c_str()); }
-
-#if __has_include(<gtest/gtest.h>)
-// Browse calls of the module loaded into the host, with OLE initialised on the host's thread as
-// the CAD application has it, and the state file as it was before the test.
-class BrowseTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { OleInitialize(nullptr); }
-  static void TearDownTestSuite() { OleUninitialize(); }
-  void SetUp() override { ASSERT_EQ(m_module.LoadResult(), kDevhostLoaded); }
-  StateFileGuard m_state;
-  LoadedModule m_module;
-};
-#endif
 
 // Puts one file on the clipboard as an ANSI file list, as the shell's copy does.
 inline void PutFileOnClipboard(const std::string &path) {
