@@ -53,14 +53,9 @@ inline std::string Content(const std::string &path) {
 
 // The XDG trash the shell moves deleted files to, seen through drive Z:.
 inline std::filesystem::path TrashFiles() {
-  std::string data;
-  if (const char *xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    data = std::string("Z:") + xdg;
-  } else {
-    std::string home = std::getenv("WINEHOMEDIR") ? std::getenv("WINEHOMEDIR") : "";
-    if (home.rfind("\\??\\", 0) == 0) home.erase(0, 4);
-    data = home + "\\.local\\share";
-  }
+  const char *xdg = std::getenv("XDG_DATA_HOME"), *home = std::getenv("WINEHOMEDIR");
+  std::string data = xdg && *xdg ? std::string("Z:") + xdg : std::string(home ? home : "") + "\\.local\\share";
+  if (data.rfind("\\??\\", 0) == 0) data.erase(0, 4);  // WINEHOMEDIR is an NT path
   for (char &c : data) c = c == '/' ? '\\' : c;
   return std::filesystem::path(data) / "Trash" / "files";
 }
