@@ -53,17 +53,12 @@ inline bool TryDrag(HWND window, POINT from, POINT to) {
   MouseInput(MOUSEEVENTF_LEFTDOWN);
   bool taken = false;
   for (int waited = 0; waited < 5000 && !(taken = CaptureOf(window) != nullptr); waited += 10) Sleep(10);
-  if (!taken) {
-    MouseInput(MOUSEEVENTF_LEFTUP);
-    SendMessageA(window, WM_NULL, 0, 0);
-    return false;
-  }
-  for (int step = 1; step <= 6; ++step)
+  for (int step = 1; taken && step <= 6; ++step)
     MovePointerTo(POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6});
   MouseInput(MOUSEEVENTF_LEFTUP);
-  WaitUntil("the window to let the pointer go", [&] { return CaptureOf(window) == nullptr; });
+  if (taken) WaitUntil("the window to let the pointer go", [&] { return CaptureOf(window) == nullptr; });
   SendMessageA(window, WM_NULL, 0, 0);
-  return true;
+  return taken;
 }
 
 inline void Drag(HWND window, POINT from, POINT to) {
