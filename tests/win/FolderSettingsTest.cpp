@@ -173,8 +173,7 @@ TEST_F(FolderSettings, AFolderPathTooLongForItsSettingsFileIsToldNotIgnored) {
       SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
       item = ChildNamed(tree, item, name);
     }
-    SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
-    if (!item || !ChooseFolderSettings(tree)) return PostMessageA(frame, WM_CLOSE, 0, 0), void();
+    if (!item || !ChooseFolderSettings(tree, item)) return PostMessageA(frame, WM_CLOSE, 0, 0), void();
     SendMessageA(tree, WM_NULL, 0, 0);  // answered once the menu's handler is done or in its dialog
     dialog = FindWindowA("#32770", "Folder settings");
     if (dialog) SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);

@@ -49,8 +49,7 @@ TEST(ShellAttributes, ChildrenButtonFromWhatTheFolderReportsWhenAsked) {
       {"a folder listed with its files", SFGAO_FOLDER, true, 1},
       {"not a folder", SFGAO_REMOVABLE | SFGAO_HASSUBFOLDER, true, 0},
   };
-  SHITEMID item{sizeof(USHORT) + 1, {0}};
-  const ITEMIDLIST child{item};
+  const ITEMIDLIST child{{sizeof(USHORT) + 1, {0}}};
   for (const auto &row : rows) {
     ReportingFolder folder(row.attributes);
     EXPECT_EQ(ChildrenButton(&folder, &child, row.listNonFolders), row.button) << row.name;

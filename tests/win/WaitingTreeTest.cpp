@@ -191,8 +191,7 @@ TEST_F(WaitingTree, ProgressOfAThousandChildrenIsDrawnOnceATick) {
   m_tree.Expand(Folder("folder"), TVE_EXPAND);
 
   ASSERT_GE(m_tree.frames.size(), 1u);
-  EXPECT_LE(m_tree.fillWidths.size(), m_tree.frames.size() + 2)
-      << m_tree.fillWidths.size() << " progress steps for " << m_tree.frames.size() << " ticks";
+  EXPECT_LE(m_tree.fillWidths.size(), m_tree.frames.size() + 2) << "progress steps beside the ticks";
   ASSERT_FALSE(m_tree.fillWidths.empty());
   EXPECT_EQ(m_tree.fillWidths.back(), 56 - 2 * 3);
 }
