@@ -65,5 +65,8 @@ class CaseClockListener : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo &) override { CaseClock::Get().Stop(); }
 };
 
-const bool kInstalled = (::testing::UnitTest::GetInstance()->listeners().Append(new CaseClockListener), true);
+const bool kInstalled = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new CaseClockListener);
+  return true;
+}();
 }  // namespace

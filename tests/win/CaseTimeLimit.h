@@ -24,7 +24,8 @@ class WaitingFor {
  public:
   explicit WaitingFor(std::string what) {
     std::lock_guard<std::mutex> hold(NamedWaits::Get().lock);
-    NamedWaits::Get().named.emplace(m_nId = NamedWaits::Get().next++, std::move(what));
+    m_nId = NamedWaits::Get().next++;
+    NamedWaits::Get().named.emplace(m_nId, std::move(what));
   }
   ~WaitingFor() {
     std::lock_guard<std::mutex> hold(NamedWaits::Get().lock);

@@ -16,9 +16,15 @@ class DialogAnswerer {
   DialogAnswerer &operator=(const DialogAnswerer &) = delete;
 
   // Caption of the dialog answered, empty while none was.
-  std::string Caption() { return Stop(), m_caption; }
+  std::string Caption() {
+    Stop();
+    return m_caption;
+  }
   // The texts of the dialog's static controls (a message box's message), one after another.
-  std::wstring Text() { return Stop(), m_text; }
+  std::wstring Text() {
+    Stop();
+    return m_text;
+  }
 
  private:
   void Stop() {

@@ -114,7 +114,8 @@ inline std::string StatusText(HWND frame) {
 inline std::vector<HWND> ToolBars(HWND frame) {
   auto top = [](HWND bar) {
     RECT rect{};
-    return GetWindowRect(bar, &rect), rect.top;
+    GetWindowRect(bar, &rect);
+    return rect.top;
   };
   std::vector<HWND> bars = Children(frame, TOOLBARCLASSNAMEA);
   std::sort(bars.begin(), bars.end(), [&](HWND a, HWND b) { return top(a) < top(b); });
