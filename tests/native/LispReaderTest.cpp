@@ -45,15 +45,11 @@ TEST(LispReader, NumbersSymbolsNilAndT) {
 }
 
 TEST(LispReader, StringEscapes) {
-  EXPECT_EQ(ReadOne(LR"("a\\b\"c")"), Value::Str(L"a\\b\"c"));
-  EXPECT_EQ(ReadOne(LR"("\n\r\t\e")"), Value::Str(L"\n\r\t\x1b"));
-  EXPECT_EQ(ReadOne(LR"("\033[0m")"), Value::Str(L"\x1b[0m"));
-  EXPECT_EQ(ReadOne(LR"("\0015")"), Value::Str(std::wstring(L"\x01") + L"5"));
-  EXPECT_EQ(ReadOne(LR"("\7x")"), Value::Str(L"\x07x"));
-  EXPECT_EQ(ReadOne(LR"("\101\102")"), Value::Str(L"AB"));
-  EXPECT_EQ(ReadOne(LR"("\q\8")"), Value::Str(L"q8"));
-  EXPECT_EQ(ReadOne(L"\"two\nlines; not a comment\""), Value::Str(L"two\nlines; not a comment"));
-  EXPECT_EQ(ReadOne(L"\"\""), Value::Str(L""));
+  const std::pair<const wchar_t *, const wchar_t *> rows[] = {
+      {LR"("a\\b\"c")", L"a\\b\"c"}, {LR"("\n\r\t\e")", L"\n\r\t\x1b"}, {LR"("\033[0m")", L"\x1b[0m"},
+      {LR"("\0015")", L"\x01" L"5"}, {LR"("\7x")", L"\x07x"}, {LR"("\101\102")", L"AB"}, {LR"("\q\8")", L"q8"},
+      {L"\"two\nlines; not a comment\"", L"two\nlines; not a comment"}, {L"\"\"", L""}};
+  for (const auto &[source, text] : rows) EXPECT_EQ(ReadOne(source), Value::Str(text)) << source;
 }
 
 TEST(LispReader, ListsQuotesAndComments) {

@@ -22,20 +22,16 @@ class RecordingTree : public CWaitingTreeCtrl {
   ~RecordingTree() override {
     if (animationThread) CloseHandle(animationThread);
   }
-  int children = 0;
-  int childrenPerPause = 1;  // children added between two pauses of childPauseMs
+  int children = 0, childrenPerPause = 1;  // children added between two pauses of childPauseMs
   DWORD childPauseMs = 60;
-  bool fillResult = true;
-  bool refusePlaceholder = false;
-  bool redrawOn = true;
+  bool fillResult = true, refusePlaceholder = false, redrawOn = true;
   std::function<void()> duringFill;
-  int fills = 0, waitBegins = 0, placeholders = 0;
+  int fills = 0, waitBegins = 0, placeholders = 0, ticksEndedAtShow = -1;
   bool placeholderGoneDuringFill = false, threadEndedAtShow = false, handlesClosedAtShow = false;
   RECT placeholderText{};
   HANDLE animationThread = nullptr;  // opened by the thread itself, so it is a real handle
   std::atomic<bool> lastStepBegun{false};
   std::atomic<int> ticksEnded{0};
-  int ticksEndedAtShow = -1;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == TVM_INSERTITEMA && std::strcmp(reinterpret_cast<TVINSERTSTRUCTA *>(lParam)->item.pszText, "Loading...") == 0) {
