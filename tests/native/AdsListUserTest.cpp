@@ -83,14 +83,10 @@ TEST_F(AdsListUserTest, FailedAllocationsAreReportedAndSkipped) {
   list + ads_int(5);
   EXPECT_EQ(Types(list.head()), (std::vector<short>{RTSHORT, RTSHORT}));
   EXPECT_EQ(list.tail()->resval.rint, 5);
-  EXPECT_EQ(Failures(), (std::vector<std::wstring>{
-                            L"\n Error of allocate memory ads_list_user & operator + (ads_int)",
-                            L"\n Error of allocate memory ads_list_user & operator + (long )",
-                            L"\n Error of allocate memory ads_list_user & operator + (ads_real)",
-                            L"\n Error of allocate memory ads_list_user & operator + (char * )",
-                            L"\n Error of allocate memory ads_list_user & operator + (long r[2])",
-                            L"\n Error of allocate memory ads_list_user & operator + (ads_point)",
-                        }));
+  std::vector<std::wstring> expected;
+  for (const wchar_t *operand : {L"ads_int", L"long ", L"ads_real", L"char * ", L"long r[2]", L"ads_point"})
+    expected.push_back(std::wstring(L"\n Error of allocate memory ads_list_user & operator + (") + operand + L")");
+  EXPECT_EQ(Failures(), expected);
 }
 
 }  // namespace

@@ -77,15 +77,11 @@ TEST_F(IniFileTest, LineRules) {
   CIniFile ini = LoadBytes(
       "before=1\n\n[S]\na=b=c\nabc\n [A]\nLayer = 0\n;note=x\n=lead\n"
       "[[a]]\nk=v\n[]\ne=1\n[lonely]\n");
-  EXPECT_EQ(ini.GetString("", "before"), "1");
-  EXPECT_EQ(ini.GetString("", "e"), "1");
-  EXPECT_EQ(ini.GetString("S", "a"), "b=c");
-  EXPECT_EQ(ini.GetString("S", "Layer "), " 0");
-  EXPECT_EQ(ini.GetString("S", ";note"), "x");
   // "abc", " [A]" and "=lead" all set the entry with the empty name; the last wins.
+  for (const auto &[section, name, value] : {std::tuple{"", "before", "1"}, {"", "e", "1"}, {"S", "a", "b=c"}, {"S", "Layer ", " 0"},
+                                             {"S", ";note", "x"}, {"S", "", "lead"}, {"a", "k", "v"}})
+    EXPECT_EQ(ini.GetString(section, name), value) << section << "/" << name;
   EXPECT_EQ(ini.EntryCount("S"), 4);
-  EXPECT_EQ(ini.GetString("S", ""), "lead");
-  EXPECT_EQ(ini.GetString("a", "k"), "v");
   EXPECT_EQ(ini.FindSection("lonely"), -1) << "a header alone creates no section";
 
   EXPECT_EQ(LoadBytes("abc\n").GetString("", ""), "bc");
@@ -129,11 +125,9 @@ TEST_F(IniFileTest, ALineTooLongIsLeftOutAndTheLinesAfterItAreRead) {
 
 TEST_F(IniFileTest, LineEndsAndOddBytes) {
   CIniFile ini = LoadBytes("[A]\r\ncrlf=1\r\nlf=2\ninner=a\rb\r\ntwo=3\r\r\nlast=4");
-  EXPECT_EQ(ini.GetString("A", "crlf"), "1");
-  EXPECT_EQ(ini.GetString("A", "lf"), "2");
-  EXPECT_EQ(ini.GetString("A", "inner"), "a\rb");
-  EXPECT_EQ(ini.GetString("A", "two"), "3\r") << "only the CR right before the LF goes";
-  EXPECT_EQ(ini.GetString("A", "last"), "4");
+  // Only the CR right before the LF goes.
+  for (const auto &[name, value] : {std::pair{"crlf", "1"}, {"lf", "2"}, {"inner", "a\rb"}, {"two", "3\r"}, {"last", "4"}})
+    EXPECT_EQ(ini.GetString("A", name), value) << name;
 
   const std::string withNul("[N]\nna\0me=va\0lue\n", 17);
   CIniFile nul = LoadBytes(withNul);

@@ -95,17 +95,11 @@ inline size_t dibStride(const DibSpec &spec) { return (size_t(spec.width < 0 ? 0
 // Header, masks, palette, then the rows exactly as given (in file order).
 inline Bytes buildDib(const DibSpec &spec, const Bytes &rows) {
   Bytes b;
-  put32(b, spec.headerSize);
-  put32(b, uint32_t(spec.width));
-  put32(b, uint32_t(spec.height));
+  for (uint32_t field : {spec.headerSize, uint32_t(spec.width), uint32_t(spec.height)}) put32(b, field);
   put16(b, spec.planes);
   put16(b, spec.bitCount);
-  put32(b, spec.compression);
-  put32(b, uint32_t(rows.size()));
-  put32(b, 2835);
-  put32(b, 2835);
-  put32(b, spec.colorsUsed);
-  put32(b, 0);
+  // compression, image size, resolution across and down, colours used, colours important
+  for (uint32_t field : {spec.compression, uint32_t(rows.size()), 2835u, 2835u, spec.colorsUsed, 0u}) put32(b, field);
   for (uint32_t mask : spec.masks) put32(b, mask);
   if (b.size() < spec.headerSize && spec.headerSize <= 124) b.resize(spec.headerSize, 0);
   for (uint32_t colour : spec.palette) put32(b, colour & 0xFFFFFF);
