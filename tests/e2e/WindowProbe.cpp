@@ -35,19 +35,10 @@ std::string ClassOf(HWND window) {
 }
 
 HWND FindFrame(const std::string &prefix) {
-  struct Search {
-    std::string prefix;
-    HWND found;
-  } search{prefix, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM data) {
-        auto &search = *reinterpret_cast<Search *>(data);
-        if (!IsWindowVisible(window) || TextOf(window).compare(0, search.prefix.size(), search.prefix) != 0) return TRUE;
-        search.found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  for (HWND window = FindWindowExA(nullptr, nullptr, nullptr, nullptr); window;
+       window = FindWindowExA(nullptr, window, nullptr, nullptr))
+    if (IsWindowVisible(window) && TextOf(window).compare(0, prefix.size(), prefix) == 0) return window;
+  return nullptr;
 }
 
 std::vector<HWND> Descendants(HWND parent) {
