@@ -142,8 +142,7 @@ TEST_F(LispEvaluator, NestingDepthIsBounded) {
 
   Value form = Value::Int(1);
   for (int level = 0; level <= limit; ++level) {
-    std::vector<Value> call;
-    call.push_back(Value::Sym(L"LIST"));
+    std::vector<Value> call{Value::Sym(L"LIST")};
     call.push_back(std::move(form));
     form = Value::List(std::move(call));
   }
