@@ -72,8 +72,7 @@ TEST(PreviewMetafile, KindsAndAspectAndClaimsBeyondTheBytesRefused) {
   Bytes placeable;
   previewtest::put32(placeable, 0x9AC6CDD7);
   previewtest::put16(placeable, 0);
-  for (int16_t v : {10, 20, 310, 120})  // left, top, right, bottom
-    previewtest::put16(placeable, uint16_t(v));
+  for (int16_t v : {10, 20, 310, 120}) previewtest::put16(placeable, uint16_t(v));  // left, top, right, bottom
   placeable.resize(22, 0);
   placeable.insert(placeable.end(), wmf.begin(), wmf.end());
   EXPECT_EQ(Layout(placeable, placeable.size()), "windows 22+34 300x100");
