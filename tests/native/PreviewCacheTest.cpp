@@ -37,9 +37,7 @@ TEST(PreviewCache, ChangedFileIsAMiss) {
 
 TEST(PreviewCache, LeastRecentlyUsedGoesFirst) {
   PreviewCache<FakeImage> cache(3, 1000);
-  cache.store(key(L"a"), image());
-  cache.store(key(L"b"), image());
-  cache.store(key(L"c"), image());
+  for (const wchar_t *path : {L"a", L"b", L"c"}) cache.store(key(path), image());
   ASSERT_NE(cache.find(key(L"a")), nullptr);
   cache.store(key(L"d"), image());
   EXPECT_EQ(cache.entryCount(), 3u);
@@ -53,8 +51,7 @@ TEST(PreviewCache, ByteBudgetEvictsAndRefusesTheOversized) {
   // Each entry also pays for its path: one wide character here.
   const size_t pathBytes = sizeof(wchar_t);
   PreviewCache<FakeImage> cache(100, 100);
-  cache.store(key(L"a"), image(40));
-  cache.store(key(L"b"), image(40));
+  for (const wchar_t *path : {L"a", L"b"}) cache.store(key(path), image(40));
   EXPECT_EQ(cache.bytesHeld(), 80 + 2 * pathBytes);
   cache.store(key(L"c"), image(40));
   EXPECT_EQ(cache.find(key(L"a")), nullptr);

@@ -61,6 +61,9 @@ inline bool TryDrag(HWND window, POINT from, POINT to) {
   return taken;
 }
 
+// A busy X server now and then loses the press, and nothing moves: the drag is then made again.
 inline void Drag(HWND window, POINT from, POINT to) {
-  if (!TryDrag(window, from, to)) ADD_FAILURE() << "gave up waiting for the window to take the pointer";
+  for (int attempt = 0; attempt < 3; ++attempt)
+    if (TryDrag(window, from, to)) return;
+  ADD_FAILURE() << "gave up waiting for the window to take the pointer";
 }
