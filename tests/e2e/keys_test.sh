@@ -15,6 +15,7 @@ browse() {  # browse START-FOLDER
   host=$!
   window frame "^$drive"
   placed "$frame" 1000 700
+  [ -n "$1" ] || locate at tile "$drive" "${names[0]}"  # a frame still building its view may take back the keyboard
 }
 result() { echo "(\"${keys_folder//\\/\\\\}\\\\$1\" (\"\" \"\" \"\"))"; }
 
