@@ -162,24 +162,14 @@ int SettledInk(HWND frame, HWND bar, int wanted) {
 
 class BottomBar : public BrowseTest {};
 
-// The accept caption is drawn enabled when the remembered drawing is found at the start, and the
-// bar's captions show again after the frame was squeezed by its size grip and enlarged.
-TEST_F(BottomBar, TheAcceptCaptionIsDrawnEnabledAndTheCaptionsShowAgainAfterTheFrameWasSqueezedAndEnlarged) {
-  const ScratchFolder folder("bottombar");
-  folder.File("a.dwg", "");
-  m_state.Write("[CurrentPath]\r\nPath=\r\nName=a.dwg\r\nShellPath=\r\n\r\n[Size]\r\nSplitterSize=200\r\n"
-                "WindowWidth=900\r\nWindowHeight=600\r\n");
-  Browse(BrowseArgs(folder.Path() + "\\"), [](HWND frame) {
+TEST_F(BottomBar, ShowsItsCaptionsAgainAfterTheFrameWasSqueezedAndEnlarged) {
+  m_state.Write("[Size]\r\nSplitterSize=200\r\nWindowWidth=900\r\nWindowHeight=600\r\n");
+  Browse(BrowseArgs(L""), [](HWND frame) {
     const std::vector<HWND> bars = ToolBars(frame);
     ASSERT_EQ(bars.size(), 2u);
     HWND bottom = bars[1];
-    ASSERT_TRUE(SendMessageA(bottom, TB_ISBUTTONENABLED, ID_BROWSE_ACCEPT, 0)) << "the remembered drawing was not found";
-    HWND caption = FindWindowExA(bottom, nullptr, "Static", nullptr);  // the accept caption comes first
-    ASSERT_TRUE(caption);
-    EXPECT_TRUE(IsWindowEnabled(caption));
-    EXPECT_GT(SettledInk(frame, caption, 20), 20) << "the caption reads as disabled";
-    // The buttons take their first states once the frame is idle: the ink is taken when three
-    // reads in a row agree.
+    // The buttons take their first states once the frame is idle (Insert starts enabled, then
+    // greys): the ink is taken when three reads in a row agree.
     int shown = SettledInk(frame, bottom, 1);
     for (int same = 0, waited = 0; same < 3 && waited < 10000; waited += 100) {
       Sleep(100);
@@ -197,6 +187,22 @@ TEST_F(BottomBar, TheAcceptCaptionIsDrawnEnabledAndTheCaptionsShowAgainAfterTheF
       Drag(frame, POINT{rect.right - 2, rect.bottom - 2}, POINT{rect.right - 2 + way * 800, rect.bottom - 2 + way * 560});
     }
     EXPECT_GE(SettledInk(frame, bottom, shown), shown) << "the bar is blank after the frame grew again";
+    PostMessageA(frame, WM_COMMAND, ID_BROWSE_CANCEL, 0);
+  });
+}
+
+TEST_F(BottomBar, TheAcceptCaptionIsDrawnEnabledWhenTheRememberedDrawingIsFoundAtTheStart) {
+  const ScratchFolder folder("bottombar");
+  folder.File("a.dwg", "");
+  m_state.Write("[CurrentPath]\r\nPath=\r\nName=a.dwg\r\nShellPath=\r\n\r\n[Size]\r\nSplitterSize=200\r\n"
+                "WindowWidth=900\r\nWindowHeight=600\r\n");
+  Browse(BrowseArgs(folder.Path() + "\\"), [](HWND frame) {
+    HWND bottom = ToolBars(frame).at(1);
+    ASSERT_TRUE(SendMessageA(bottom, TB_ISBUTTONENABLED, ID_BROWSE_ACCEPT, 0)) << "the remembered drawing was not found";
+    HWND caption = FindWindowExA(bottom, nullptr, "Static", nullptr);  // the accept caption comes first
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(IsWindowEnabled(caption));
+    EXPECT_GT(SettledInk(frame, caption, 20), 20) << "the caption reads as disabled";
     PostMessageA(frame, WM_COMMAND, ID_BROWSE_CANCEL, 0);
   });
 }
