@@ -112,9 +112,8 @@ TEST_F(IniFileTest, LookupsAreExactAndFailedLookupsOrLoadsReportWhatIsMissing) {
 TEST_F(IniFileTest, ALineTooLongIsLeftOutAndTheLinesAfterItAreRead) {
   CIniFile ini = LoadBytes("[A]\r\nx=1\r\nc=" + std::string(3000, 'y') + "\r\nz=2\r\n[B]\r\nkept=1\r\n");
   EXPECT_EQ(ini.EntryCount("A"), 2);
-  EXPECT_EQ(ini.GetString("A", "x"), "1");
-  EXPECT_EQ(ini.GetString("A", "z"), "2");
-  EXPECT_EQ(ini.GetString("B", "kept"), "1");
+  for (const auto &[section, name, value] : {std::tuple{"A", "x", "1"}, {"A", "z", "2"}, {"B", "kept", "1"}})
+    EXPECT_EQ(ini.GetString(section, name), value) << section << "/" << name;
 
   // 2047 characters is the longest line kept, whatever its line end.
   const std::string longest = "v=" + std::string(2045, 'w');
@@ -193,8 +192,7 @@ TEST_F(IniFileTest, CreatingOnlyWhenAskedDeletingAndCounting) {
   EXPECT_TRUE(ini.SetString("A", "x", "1", false));
   EXPECT_EQ(ini.EntryCount("none"), -1);
   EXPECT_FALSE(ini.DeleteEntry("A", "none"));
-  EXPECT_TRUE(ini.DeleteEntry("A", "x"));
-  EXPECT_TRUE(ini.DeleteEntry("A", "y"));
+  for (const char *name : {"x", "y"}) EXPECT_TRUE(ini.DeleteEntry("A", name)) << name;
   EXPECT_EQ(ini.EntryCount("A"), 0);
   EXPECT_EQ(SaveBytes(ini), "[B]\r\nz=3\r\n\r\n") << "a section without entries is not written";
   EXPECT_FALSE(ini.DeleteSection("none"));

@@ -69,8 +69,7 @@ TEST(MarkedPaths, FolderWithOneSeparatorThenEachMarkedNameInCatalogueOrder) {
   DwgCatalogue catalogue;
   for (const char *name : {"a.dwg", "b.dwg", "c.dwg"}) catalogue.Add(DwgData(name, 0, 0));
   EXPECT_TRUE(MarkedPaths(catalogue, "C:\\Work").empty());
-  catalogue[2].Select();
-  catalogue[0].Select();
+  for (int marked : {2, 0}) catalogue[marked].Select();
   EXPECT_EQ(MarkedPaths(catalogue, "C:\\Work"), (std::vector<std::string>{"C:\\Work\\a.dwg", "C:\\Work\\c.dwg"}));
   EXPECT_EQ(MarkedPaths(catalogue, "C:\\"), (std::vector<std::string>{"C:\\a.dwg", "C:\\c.dwg"}));
   EXPECT_EQ(FolderWithSeparator(""), "\\");

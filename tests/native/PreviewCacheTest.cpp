@@ -42,9 +42,7 @@ TEST(PreviewCache, LeastRecentlyUsedGoesFirst) {
   cache.store(key(L"d"), image());
   EXPECT_EQ(cache.entryCount(), 3u);
   EXPECT_EQ(cache.find(key(L"b")), nullptr);
-  EXPECT_NE(cache.find(key(L"a")), nullptr);
-  EXPECT_NE(cache.find(key(L"c")), nullptr);
-  EXPECT_NE(cache.find(key(L"d")), nullptr);
+  for (const wchar_t *path : {L"a", L"c", L"d"}) EXPECT_NE(cache.find(key(path)), nullptr) << path;
 }
 
 TEST(PreviewCache, ByteBudgetEvictsAndRefusesTheOversized) {
